@@ -1,0 +1,91 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace vurna {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / kFrameRate;
+
+}  // namespace
+
+Stage::~Stage() { freeRetired(); }
+
+std::vector<Reel*> Stage::reels() const {
+  std::vector<Reel*> all;
+  all.reserve(layers_.size());
+  for (const auto& [layer, reel] : layers_) all.push_back(reel);
+  return all;
+}
+
+void Stage::advanceTo(double time) {
+  for (auto due = nextDue(); due && *due <= time; due = nextDue()) {
+    const bool isFrame = due == nextFrameDue();
+    scheduler_.moveTo(*due);
+    if (isFrame) {
+      playFrame();
+    } else {
+      scheduler_.runNext();
+    }
+  }
+  scheduler_.moveTo(time);
+  endTurn();
+}
+
+std::optional<double> Stage::nextDue() const {
+  const auto frame = nextFrameDue();
+  const auto timer = scheduler_.nextDue();
+  if (frame && timer) return std::min(*frame, *timer);
+  return frame ? frame : timer;
+}
+
+void Stage::setFocus(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) {
+    pointer_.lose();
+    pointer_.leave();
+  }
+  broadcast(focused ? &Reel::onFocusGained : &Reel::onFocusLost);
+  endTurn();
+}
+
+void Stage::add(Reel& reel, int layer) { layers_.emplace(layer, &reel); }
+
+void Stage::retire(std::unique_ptr<Reel> reel) {
+  std::erase_if(layers_, [&](const auto& entry) { return entry.second == reel.get(); });
+  retired_.push_back(std::move(reel));
+}
+
+void Stage::broadcast(Action Reel::*event) const {
+  for (const Reel* reel : reels()) {
+    const Action handler = reel->*event;
+    if (handler && reel->running()) handler();
+  }
+}
+
+void Stage::endTurn() {
+  pointer_.refresh();
+  for (Reel* reel : reels()) reel->sweep();
+  freeRetired();
+}
+
+void Stage::freeRetired() {
+  // A reel's script may own a loader, which retires another reel as it goes.
+  while (!retired_.empty()) std::exchange(retired_, {}).clear();
+}
+
+std::optional<double> Stage::nextFrameDue() const {
+  if (std::ranges::none_of(reels(), &Reel::needsFrames)) return std::nullopt;
+  // The margin keeps rounding from playing the frame just played a second time.
+  return (std::floor(now() / kFrameMs + 1e-6) + 1) * kFrameMs;
+}
+
+void Stage::playFrame() {
+  for (Reel* reel : reels()) reel->advance();
+  broadcast(&Reel::onEnterFrame);
+  for (Reel* reel : reels()) reel->runActions();
+}
+
+}  // namespace vurna
