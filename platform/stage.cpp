@@ -7,7 +7,7 @@
 namespace vurna {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / kFrameRate;
+double timeOfFrame(double frame) { return frame * 1000 / kFrameRate; }
 
 }  // namespace
 
@@ -78,8 +78,10 @@ void Stage::freeRetired() {
 
 std::optional<double> Stage::nextFrameDue() const {
   if (std::ranges::none_of(reels(), &Reel::needsFrames)) return std::nullopt;
-  // The margin keeps rounding from playing the frame just played a second time.
-  return (std::floor(now() / kFrameMs + 1e-6) + 1) * kFrameMs;
+  // Settled by comparing times, so that rounding neither repeats a frame nor skips one.
+  double frame = std::floor(now() * kFrameRate / 1000);
+  while (timeOfFrame(frame) <= now()) ++frame;
+  return timeOfFrame(frame);
 }
 
 void Stage::playFrame() {
