@@ -1,0 +1,32 @@
+// Takes pictures of the stage with the game's own renderer. It needs no display.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display_list.h"
+
+namespace vurna {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  // Top row first, with no padding.
+  std::vector<std::uint8_t> rgba;
+};
+
+class Camera {
+ public:
+  Camera(int width, int height);
+  ~Camera();
+
+  // The stage is letterboxed as in a window of the camera's size.
+  Image shoot(const DisplayList& list);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vurna

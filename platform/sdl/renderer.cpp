@@ -1,0 +1,174 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/bitmaps.h"
+#include "platform/sdl/letterbox.h"
+
+namespace vurna::sdl {
+namespace {
+
+constexpr std::uint32_t kNoTint = 0xFFFFFF;
+// Bounds the pixels made for the glow of a shrunken clip and the text of a grown one.
+constexpr double kLargestDetail = 512;
+
+int rounded(double value) { return static_cast<int>(std::lround(value)); }
+int detailPixels(double size) { return rounded(std::clamp(size, 1.0, kLargestDetail)); }
+
+SDL_Rect wholePixels(const Rect& rect) {
+  const int x = rounded(rect.x);
+  const int y = rounded(rect.y);
+  return {x, y, rounded(rect.right()) - x, rounded(rect.bottom()) - y};
+}
+
+SDL_BlendMode blendMode(const DrawOp& op, bool opaque) {
+  if (op.additive) return SDL_BLENDMODE_ADD;
+  return opaque && op.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color colourOf(std::uint32_t rgb, double alpha) {
+  return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+          static_cast<Uint8>(rounded(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+double shareLeftOf(TextStyle::Anchor anchor) {
+  if (anchor == TextStyle::Anchor::Start) return 0;
+  return anchor == TextStyle::Anchor::Middle ? 0.5 : 1;
+}
+
+bool isUpright(const Matrix& map) { return map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0; }
+
+void copyUpright(SDL_Renderer& target, SDL_Texture* texture, const Rect& to, SDL_Color colour) {
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  const SDL_FRect box{static_cast<float>(to.x), static_cast<float>(to.y),
+                      static_cast<float>(to.width), static_cast<float>(to.height)};
+  SDL_RenderCopyF(&target, texture, nullptr, &box);
+}
+
+void copyMapped(SDL_Renderer& target, SDL_Texture* texture, const Rect& area, const Matrix& map,
+                SDL_Color colour) {
+  const auto corner = [&](float u, float v) {
+    const Point at = map.apply(Point{area.x + u * area.width, area.y + v * area.height});
+    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(&target, texture, corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
+}
+
+}  // namespace
+
+void Renderer::draw(const DisplayList& list, const Rect& content) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&target_, &width, &height);
+  toPixels_ = letterbox(content, width, height);
+  cache_.beginFrame();
+  loadPictures(list);
+
+  SDL_RenderSetClipRect(&target_, nullptr);
+  SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&target_);
+  // A glowing clip may be several pictures, and its glow belongs beneath them all.
+  for (auto first = list.begin(); first != list.end();) {
+    const auto last =
+        std::find_if(first, list.end(), [&](const DrawOp& op) { return op.glow != first->glow; });
+    std::for_each(first, last, [&](const DrawOp& op) {
+      if (op.glow && op.picture) drawGlow(op, *op.glow);
+    });
+    std::for_each(first, last,
+                  [&](const DrawOp& op) { op.picture ? drawPicture(op) : drawText(op); });
+    first = last;
+  }
+}
+
+void Renderer::loadPictures(const DisplayList& list) {
+  std::vector<TextureCache::Key> keys;
+  std::vector<const Picture*> missing;
+  std::size_t pixels = 0;
+  for (const DrawOp& op : list) {
+    const Picture* picture = op.picture.get();
+    if (picture == nullptr || cache_.find({op.picture}) != nullptr) continue;
+    if (std::ranges::find(missing, picture) != missing.end()) continue;
+    keys.push_back({op.picture});
+    missing.push_back(picture);
+    pixels += static_cast<std::size_t>(picture->width) * picture->height;
+  }
+  if (missing.empty()) return;
+
+  // Evicting first keeps the old and the new from being in memory together.
+  cache_.makeRoom(pixels);
+  std::vector<Bitmap> bitmaps = decode(missing);
+  for (std::size_t i = 0; i < keys.size(); ++i) cache_.add(keys[i], std::move(bitmaps[i]));
+}
+
+void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
+  // The blur is in the stage's units, whatever the clip's scale.
+  const double unitX = op.area.width / op.picture->width;
+  const double unitY = op.area.height / op.picture->height;
+  const double stageX = unitX * std::hypot(op.toStage.a, op.toStage.b);
+  const double stageY = unitY * std::hypot(op.toStage.c, op.toStage.d);
+  if (stageX <= 0 || stageY <= 0) return;
+  const int reachX = detailPixels(glow.blurX / stageX);
+  const int reachY = detailPixels(glow.blurY / stageY);
+
+  const TextureCache::Key key{op.picture, std::tuple{reachX, reachY, glow.strength}};
+  const Texture* texture = cache_.find(key);
+  if (texture == nullptr) {
+    texture = &cache_.add(key, halo(*op.picture, reachX, reachY, glow.strength));
+  }
+  SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));
+  const Rect area{op.area.x - reachX * unitX, op.area.y - reachY * unitY, texture->width * unitX,
+                  texture->height * unitY};
+  paint(*texture, area, op, glow.colour);
+}
+
+void Renderer::drawPicture(const DrawOp& op) {
+  const Texture& texture = *cache_.find({op.picture});
+  SDL_SetTextureBlendMode(texture.handle.get(), blendMode(op, op.picture->opaque));
+  paint(texture, op.area, op, kNoTint);
+}
+
+void Renderer::drawText(const DrawOp& op) {
+  const Matrix map = toPixels_ * op.toStage;
+  const double scale = std::hypot(map.c, map.d);
+  if (!op.font || scale <= 0) return;
+  const int size = detailPixels(op.textStyle.size * scale);
+
+  const TextureCache::Key key{op.font, std::tuple{op.text, size}};
+  const Texture* texture = cache_.find(key);
+  if (texture == nullptr) texture = &cache_.add(key, lettering(*op.font, op.text, size));
+
+  // Upright text lies pixel on pixel, which keeps it crisp.
+  Rect area{-shareLeftOf(op.textStyle.anchor) * texture->width / scale, -texture->baseline / scale,
+            texture->width / scale, texture->height / scale};
+  if (isUpright(map)) {
+    const Point corner = map.apply(Point{area.x, area.y});
+    area.x += (std::round(corner.x) - corner.x) / map.a;
+    area.y += (std::round(corner.y) - corner.y) / map.d;
+  }
+  SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));
+  paint(*texture, area, op, op.textStyle.colour);
+}
+
+void Renderer::paint(const Texture& texture, const Rect& area, const DrawOp& op,
+                     std::uint32_t tint) {
+  const SDL_Rect mask = wholePixels(toPixels_.apply(op.mask));
+  if (!texture.handle || SDL_RectEmpty(&mask)) return;
+  SDL_RenderSetClipRect(&target_, &mask);
+
+  const Matrix map = toPixels_ * op.toStage;
+  const SDL_Color colour = colourOf(tint, op.alpha);
+  if (isUpright(map)) {
+    copyUpright(target_, texture.handle.get(), map.apply(area), colour);
+  } else {
+    copyMapped(target_, texture.handle.get(), area, map, colour);
+  }
+}
+
+}  // namespace vurna::sdl

@@ -1,0 +1,129 @@
+#include "platform/sdl/camera.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <array>
+
+namespace vurna {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{200, 0, 0};
+constexpr Rgb kGreen{0, 200, 0};
+constexpr Rgb kBlue{0, 0, 200};
+constexpr int kSide = Picture::kStripHeight;
+
+Bytes strip(Rgb colour) {
+  Bytes pixels;
+  for (int i = 0; i < kSide * kSide; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
+  std::uint8_t* file = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGB(pixels.data(), kSide, kSide, kSide * 3, &file);
+  Bytes webp(file, file + size);
+  WebPFree(file);
+  return webp;
+}
+
+// 100 x 200 units with its corner at 300, 100.
+DrawOp flag(const Bytes& top, const Bytes& bottom) {
+  return {.toStage = {.tx = 300, .ty = 100},
+          .picture = std::make_shared<Picture>(Picture{kSide, 2 * kSide, true, {top, bottom}}),
+          .area = {0, 0, 100, 200}};
+}
+
+DrawOp redOverGreen() { return flag(strip(kRed), strip(kGreen)); }
+
+void expectColour(const Image& image, int x, int y, Rgb colour) {
+  const auto pixel = image.rgba.begin() + (std::ptrdiff_t{y} * image.width + x) * 4;
+  EXPECT_THAT(Rgb({pixel[0], pixel[1], pixel[2]}),
+              testing::Pointwise(testing::DoubleNear(3), colour))
+      << "at " << x << ", " << y;
+  EXPECT_EQ(pixel[3], 255);
+}
+
+TEST(Camera, DrawsEachPropertyOfAnOp) {
+  struct Probe {
+    int x;
+    int y;
+    Rgb colour;
+  };
+  struct Case {
+    const char* name;
+    void (*change)(DrawOp&);
+    std::vector<Probe> probes;
+  };
+  const std::vector<Case> cases{
+      {"plain", [](DrawOp&) {}, {{350, 150, kRed}, {350, 250, kGreen}, {298, 150, kBlue}}},
+      {"mask",
+       [](DrawOp& op) {
+         op.mask = {0, 0, 340, 480};
+       },
+       {{339, 150, kRed}, {340, 150, kBlue}}},
+      {"mask thinner than a pixel",
+       [](DrawOp& op) {
+         op.mask = {320, 0, 0.2, 480};
+       },
+       {{350, 150, kBlue}}},
+      {"alpha", [](DrawOp& op) { op.alpha = 0.25; }, {{350, 150, {50, 0, 150}}}},
+      {"additive", [](DrawOp& op) { op.additive = true; }, {{350, 150, {200, 0, 200}}}},
+      {"quarter turn",
+       [](DrawOp& op) { op.toStage = Pose{.x = 300, .y = 100, .rotation = 90}.matrix(); },
+       {{250, 150, kRed}, {150, 150, kGreen}, {350, 150, kBlue}}},
+      {"turned and faded",
+       [](DrawOp& op) {
+         op.toStage = Pose{.x = 300, .y = 100, .rotation = 45}.matrix();
+         op.alpha = 0.5;
+       },
+       {{300, 160, {100, 0, 100}}, {340, 110, kBlue}}},
+      {"mirrored",
+       [](DrawOp& op) { op.toStage = Pose{.x = 300, .y = 300, .scaleY = -1}.matrix(); },
+       {{350, 150, kGreen}, {350, 250, kRed}}},
+      {"glow",
+       [](DrawOp& op) {
+         op.glow = Glow{0xFFFF00, 10, 10, 8};
+       },
+       {{298, 150, {255, 255, 0}}, {302, 150, kRed}, {285, 150, kBlue}}},
+  };
+
+  DrawOp backdrop = flag(strip(kBlue), strip(kBlue));
+  backdrop.toStage = {};
+  backdrop.area = kStageArea;
+  Camera camera(800, 480);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    DrawOp op = redOverGreen();
+    each.change(op);
+    const Image image = camera.shoot({backdrop, op});
+    for (const Probe& probe : each.probes) expectColour(image, probe.x, probe.y, probe.colour);
+  }
+}
+
+TEST(Camera, KeepsTheBarsOfTheLetterboxBlack) {
+  DrawOp op = redOverGreen();
+  op.area = {-1000, -100, 3000, 480};
+  const Image image = Camera(600, 240).shoot({op});
+  expectColour(image, 99, 60, kBlack);
+  expectColour(image, 100, 60, kRed);
+  expectColour(image, 499, 180, kGreen);
+  expectColour(image, 500, 180, kBlack);
+}
+
+TEST(Camera, LeavesADamagedStripBlank) {
+  const Image image = Camera(800, 480).shoot({flag({1, 2, 3}, strip(kGreen))});
+  expectColour(image, 350, 150, kBlack);
+  expectColour(image, 350, 250, kGreen);
+}
+
+TEST(Camera, DrawsAFrameThatExceedsTheTextureBudget) {
+  const DrawOp first = redOverGreen();
+  DisplayList list{first};
+  for (int i = 0; i < 300; ++i) {
+    list.push_back({.picture = std::make_shared<Picture>(*first.picture), .area = {0, 0, 8, 8}});
+  }
+  expectColour(Camera(800, 480).shoot(list), 350, 150, kRed);
+}
+
+}  // namespace
+}  // namespace vurna
