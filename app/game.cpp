@@ -1,0 +1,48 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "app/settings.h"
+#include "platform/movie_file.h"
+
+namespace vurna {
+
+std::filesystem::path shellMovieFile(const std::filesystem::path& moviesFolder) {
+  return moviesFolder / std::string("shell").append(kMovieExtension);
+}
+
+Game::Game(Stage& stage, Services services, std::filesystem::path moviesFolder,
+           LevelFactory levelCode)
+    : services_(services),
+      moviesFolder_(std::move(moviesFolder)),
+      levelCode_(std::move(levelCode)),
+      loader_(stage, AppShell::kLayer) {
+  loader_.start({.movie = loadMovie(shellMovieFile(moviesFolder_)),
+                 .makeScript = [this](Reel& reel) { return makeShell(reel); }});
+}
+
+AppShell& Game::appShell() const { return dynamic_cast<AppShell&>(*shell().script()); }
+
+std::unique_ptr<Script> Game::makeShell(Reel& reel) const {
+  return std::make_unique<AppShell>(
+      reel, services_, AdUnits{settings::kBannerUnit, settings::kInterstitialUnit},
+      PushSettings{settings::kPushAppId, settings::kPushSenderId},
+      [this](const std::string& file, int number) { return findLevel(file, number); });
+}
+
+Program Game::findLevel(const std::string& file, int number) const {
+  return {.movie = loadMovie(moviesFolder_ / file), .makeScript = [this, number](Reel& reel) {
+            return levelCode_(number, reel, host(), services_.browser);
+          }};
+}
+
+LevelHost Game::host() const {
+  AppShell& app = appShell();
+  return {.removefuncc = [&app] { app.removefuncc(); },
+          .removefuncc1 = [&app] { app.removefuncc1(); },
+          .level_inc_fun = [&app] { app.level_inc_fun(); },
+          .addStatus = app.addStatus,
+          .dismiss_ad = app.dismiss_ad()};
+}
+
+}  // namespace vurna
