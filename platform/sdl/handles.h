@@ -32,4 +32,18 @@ T* required(T* object, const std::string& what) {
   return object;
 }
 
+// Keeps one of SDL's subsystems running.
+class Subsystem {
+ public:
+  Subsystem(Uint32 flag, const std::string& complaint) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0) fail(complaint);
+  }
+  ~Subsystem() { SDL_QuitSubSystem(flag_); }
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+
+ private:
+  Uint32 flag_;
+};
+
 }  // namespace vurna::sdl
