@@ -24,14 +24,15 @@ SDL_RWops* reader(const Bytes& file) {
   return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
 }
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 // ALSA prints a screenful of its own when there is no sound card.
 void hushAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   // Never unloaded, or the handler would be forgotten.
   void* alsa = SDL_LoadObject("libasound.so.2");
   if (void* setter = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
-    const Handler ignore = [](const char*, int, const char*, int, const char*, ...) {};
-    reinterpret_cast<int (*)(Handler)>(setter)(ignore);
+    reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setter)(ignoreAlsaError);
   }
 }
 
@@ -114,7 +115,12 @@ class Speakers::Mixer {
   std::array<Voice, kEffectsAtOnce> voices_;
 };
 
-Speakers::Speakers(Log& log) : log_(log) {
+Speakers::Speakers(Log& log) : log_(log) {}
+
+Speakers::~Speakers() = default;
+
+void Speakers::open() {
+  if (std::exchange(tried_, true)) return;
   hushAlsa();
   try {
     mixer_ = std::make_unique<Mixer>();
@@ -123,9 +129,8 @@ Speakers::Speakers(Log& log) : log_(log) {
   }
 }
 
-Speakers::~Speakers() = default;
-
 void Speakers::play(std::shared_ptr<const Bytes> sound, int offsetMs, int repeats) {
+  open();
   if (!mixer_ || !sound) return;
   offsetMs = std::max(offsetMs, 0);
   try {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/ads.h"
 #include "platform/sdl/bitmaps.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/renderer.h"
@@ -15,7 +16,6 @@
 namespace vurna {
 namespace {
 
-constexpr Rect kBannerArea{0, 0, kStageArea.width, 50};
 constexpr double kOpeningScale = 1.6;
 constexpr double kSmallestScale = 0.5;
 // Leaves room for the title bar and the borders.
