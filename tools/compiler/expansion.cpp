@@ -125,37 +125,35 @@ class Expander {
     }
   }
 
-  std::vector<Element> facesOf(const Element& element) {
+  // One id stands for the children of that group, each with what it inherits from the group.
+  std::vector<Element> facesOf(const Element& element, Element& clip) {
     const auto references = split(element.get("c:faces"));
     std::vector<Element> faces;
-    if (references.size() == 1) {
-      const Element& set = sources_.resolve(element, references[0]);
-      for (const Element& child : set.children) {
-        if (child.isDrawable()) faces.push_back({"g", set.where, set.attributes, {child}});
+    if (references.size() != 1) {
+      for (const std::string& reference : references) {
+        faces.push_back(expand({"use", element.where, {{"href", reference}}}, clip));
       }
-    } else {
-      for (const auto& each : references) faces.push_back({"use", element.where, {{"href", each}}});
+      return faces;
     }
-    if (faces.empty()) failValue(element, "c:faces", "a group with children, or several ids");
+    const Element& set = sources_.resolve(element, references[0]);
+    for (const Element& child : set.children) {
+      if (!child.isDrawable()) continue;
+      const Element face{"g", set.where, set.attributes, {child}};
+      faces.push_back(enter(set, element, [&] { return expand(face, clip); }));
+    }
     return faces;
   }
 
   void addFaces(Element& group, const Element& element) {
-    const std::vector<Element> faces = facesOf(element);
-    group.attributes.emplace("c:frames", std::to_string(faces.size()));
-    // Faces are copies, so a cycle through them shows only in where they were written.
-    if (std::ranges::count(showingFaces_, element.where) > kMaxFacesOnOneLine) {
-      element.where.fail("this leads back to itself");
-    }
-    showingFaces_.push_back(element.where);
     int frame = 0;
-    for (const Element& face : faces) {
+    for (Element& face : facesOf(element, group)) {
       Element holder = groupAt(element.where);
       holder.attributes["c:on"] = std::to_string(++frame);
-      holder.children.push_back(expand(face, group));
+      holder.children.push_back(std::move(face));
       group.children.push_back(std::move(holder));
     }
-    showingFaces_.pop_back();
+    if (frame == 0) failValue(element, "c:faces", "a group with children, or several ids");
+    group.attributes.emplace("c:frames", std::to_string(frame));
   }
 
   void addIncluded(Element& group, const Element& element, Element& clip) {
@@ -196,14 +194,11 @@ class Expander {
     return std::nullopt;
   }
 
-  static constexpr int kMaxFacesOnOneLine = 4;
-
   Sources& sources_;
   fs::path folder_;
   std::map<std::string, fs::path> sounds_;
   std::map<const Element*, bool> holdsMarks_;
   std::vector<const Element*> entered_;
-  std::vector<Location> showingFaces_;
 };
 
 }  // namespace

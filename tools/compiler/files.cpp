@@ -19,7 +19,7 @@ Bytes readFile(const std::filesystem::path& file) {
 void replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> content) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::filesystem::path draft = file;
-  draft += "." + std::to_string(std::random_device{}()) + ".part";
+  draft += ".part" + std::to_string(std::random_device{}());
   std::ofstream out(draft, std::ios::binary);
   out.write(reinterpret_cast<const char*>(content.data()), std::ssize(content));
   out.close();

@@ -95,8 +95,8 @@ json render(const Job& job) {
 
 PlacedPicture pictureOf(const Job& job, const Cache& cache) {
   if (job.region.empty()) return {};
-  std::string recipe = "picture " + job.digest + formatNumber(job.drawing.density);
-  for (const auto& light : job.drawing.lights) recipe += " " + light->description();
+  std::string recipe = "picture " + job.digest + formatNumber(job.drawing.density) + " ";
+  for (const auto& light : job.drawing.lights) recipe += light->description();
   const json made = cache.get(recipe, [&] { return render(job); });
   if (made.is_null()) return {};
 
