@@ -12,8 +12,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 
 HeadlessSetup withStandIns() {
   return {.makeAds =
@@ -52,7 +50,7 @@ TEST(Advertising, TheStandInCoversTheGameUntilClosedAndItsBannerStays) {
 
   rig.tap(interstitial(rig)["close_mc"]);
   EXPECT_THAT(dismissAdSeenByALevel(rig), ElementsAre(1));
-  EXPECT_THAT(rig.ads().banner(), testing::Optional(Not(IsEmpty())));
+  EXPECT_FALSE(rig.ads().banner().value_or(DisplayList{}).empty());
   EXPECT_THAT(rig.log().traces, Contains("[AppShell] token registered:"));
 
   rig.tapInLevel("next");
@@ -74,41 +72,43 @@ TEST(Advertising, AnInterstitialOverALevelTakesThePointerAndResetsDismissAd) {
   EXPECT_THAT(rig.levels.dismissAdOnFocus, ElementsAre(0));
 }
 
-// What a device offers, and the order in which its services were started.
-struct Network {
+// What a device offers, and the push settings of its build.
+struct Device {
   bool adsSupported = true;
   bool pushSupported = true;
   bool available = true;
-  PushSettings settings{"app", "sender"};
-  std::vector<std::string> started;
+  const char* app = "app";
+  const char* sender = "sender";
 };
 
-struct NetworkAds : UnsupportedAds {
-  explicit NetworkAds(Network& network) : network(network) {}
-  bool supported() const override { return network.adsSupported; }
-  void init(const std::string& unit) override { network.started.push_back("ads " + unit); }
+struct NotingAds : UnsupportedAds {
+  NotingAds(Device device, std::vector<std::string>& started) : device(device), started(started) {}
+  bool supported() const override { return device.adsSupported; }
+  void init(const std::string& unit) override { started.push_back("ads " + unit); }
   void loadInterstitial(const std::string& unit, bool /*showWhenLoaded*/) override {
-    network.started.push_back(unit);
+    started.push_back(unit);
     throw AdError("refused");
   }
 
-  Network& network;
+  Device device;
+  std::vector<std::string>& started;
 };
 
-struct NetworkPush : UnsupportedPush {
-  explicit NetworkPush(Network& network) : network(network) {}
-  bool supported() const override { return network.pushSupported; }
-  bool notificationsAvailable() const override { return network.available; }
+struct NotingPush : UnsupportedPush {
+  NotingPush(Device device, std::vector<std::string>& started) : device(device), started(started) {}
+  bool supported() const override { return device.pushSupported; }
+  bool notificationsAvailable() const override { return device.available; }
   void init(const std::string& app, const std::string& sender, bool flag) override {
-    if (flag) network.started.push_back("push " + app + " " + sender);
+    if (flag) started.push_back("push " + app + " " + sender);
   }
 
-  Network& network;
+  Device device;
+  std::vector<std::string>& started;
 };
 
 TEST(Advertising, StartsWhatTheDeviceAndTheSettingsAllowAndSurvivesARefusal) {
   const struct {
-    Network network;
+    Device device;
     std::vector<std::string> started;
     const char* logged;
   } cases[] = {
@@ -116,23 +116,24 @@ TEST(Advertising, StartsWhatTheDeviceAndTheSettingsAllowAndSurvivesARefusal) {
       {{.adsSupported = false}, {"screen"}, "Ads are not supported"},
       {{.pushSupported = false}, {"ads banner", "screen"}, "Android or iOS"},
       {{.available = false}, {"ads banner", "screen"}, "Notifications are not available!"},
-      {{.settings = {"put your id here", "sender"}}, {"ads banner", "screen"}, "has not been set"},
-      {{.settings = {"app", "put your project number here"}},
+      {{.app = "put your id here"}, {"ads banner", "screen"}, "has not been set"},
+      {{.sender = "put your project number here"},
        {"push app put your project number here", "ads banner", "screen"},
        "will not work on Android"},
   };
-  for (auto [network, started, logged] : cases) {
+  for (const auto& [device, expected, logged] : cases) {
     SCOPED_TRACE(logged);
     FakeBrowser browser;
     FakeLog log;
     MemoryStorage storage;
-    NetworkAds ads(network);
-    NetworkPush push(network);
+    std::vector<std::string> started;
+    NotingAds ads(device, started);
+    NotingPush push(device, started);
 
     Advertising advertising({browser, log, storage, ads, push}, {"banner", "screen"},
-                            network.settings);
+                            {device.app, device.sender});
     advertising.interstitialshowfun();
-    EXPECT_EQ(network.started, started);
+    EXPECT_EQ(started, expected);
     EXPECT_THAT(log.traces, Contains(HasSubstr(logged)));
     EXPECT_THAT(log.traces.back(), HasSubstr("Can't load right now"));
   }
