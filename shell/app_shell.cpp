@@ -99,9 +99,6 @@ void AppShell::playbtnFun() {
 void AppShell::moregamesFun() { browser_.open("/category/Escape"); }
 
 void AppShell::showLevelSelect() {
-  // Every road from "ad_game" ends here.
-  loadingScreen_.cancel();
-
   progress_.load();
   for (int won = 1; won < progress_.level_var(); ++won) levelButton(won)["a"].stopAt(2);
   if (progress_.level_var() == Progress::kAllWon) {

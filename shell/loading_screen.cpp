@@ -28,18 +28,13 @@ void LoadingScreen::bind(Clip& screen) {
   screen.setFrameAction(23, [&screen] { screen.stopAt(1); });
 }
 
-void LoadingScreen::cancel() {
-  reel_.onEnterFrame = nullptr;
-  reel_.cancel(timerPreloader_);
-  reel_.cancel(intervalWaitLoadGame_);
-}
-
 void LoadingScreen::startBar(Clip& screen) {
   frameLoaded_ = 0;
   interstitialSkip_ = false;
   showBar(screen, 0, "");
   reel_.onEnterFrame = [this, &screen] { progressing(screen); };
-  timerPreloader_ = reel_.callLater(delaycount * kSecond, [this] { startGamePreloader(); });
+  constexpr double timerPreloader = delaycount * kSecond;
+  reel_.callLater(timerPreloader, [this] { startGamePreloader(); });
 }
 
 void LoadingScreen::progressing(Clip& screen) {

@@ -19,9 +19,9 @@ class LoadingScreen {
 
   LoadingScreen(Reel& reel, Steps steps) : reel_(reel), steps_(std::move(steps)) {}
 
+  // A run ends with its clip. Only a level can take the clip off the stage early, and the level is
+  // gone before the bar starts, so there is never a timer to cancel.
   void bind(Clip& screen);
-  // Ends a wait that is under way, for when the screen has left the stage.
-  void cancel();
 
  private:
   static constexpr int kWaitFrame = 11;
@@ -38,7 +38,6 @@ class LoadingScreen {
   double frameLoaded_ = 0;
   // The countdown has ended.
   bool interstitialSkip_ = false;
-  TimerId timerPreloader_{};
   TimerId intervalWaitLoadGame_{};
 };
 
