@@ -1,0 +1,21 @@
+#include "levels/levels.h"
+
+#include <map>
+#include <utility>
+
+#include "framework/level_root.h"
+
+namespace vurna {
+
+LevelDesign levelDesign(int number) {
+  const std::map<int, LevelDesign (*)()> designs{
+      {1, level1},
+  };
+  return designs.at(number)();
+}
+
+std::unique_ptr<Script> makeLevel(int number, Reel& reel, LevelHost host, Browser& browser) {
+  return std::make_unique<LevelRoot>(levelDesign(number), reel, std::move(host), browser);
+}
+
+}  // namespace vurna
