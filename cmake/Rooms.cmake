@@ -1,10 +1,14 @@
-# vurna_room(<target> [USES <libraries>...] [HIDES <libraries>...])
+# vurna_room(<target> [RECURSE] [USES <libraries>...] [HIDES <libraries>...])
 #
 # Makes the sources of the current folder a library. Its headers are reached through a private
 # include folder that holds nothing else, so only a target that links the room can include them.
 function(vurna_room target)
-  cmake_parse_arguments(ARG "" "" "USES;HIDES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "USES;HIDES" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  endif()
   list(FILTER sources EXCLUDE REGEX "(/main|_test)\\.cpp$")
   add_library(${target} STATIC ${sources})
 
