@@ -1,0 +1,11 @@
+#include "tests/levels/every_level.h"
+
+namespace vurna {
+namespace {
+
+TEST(Art, Level1) { expectArtMatchesCode(1); }
+TEST(Playthrough, Level1) { expectRouteWins(1); }
+TEST(RandomPlay, Level1) { expectRandomPlaySurvived(1); }
+
+}  // namespace
+}  // namespace vurna

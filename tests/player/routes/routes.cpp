@@ -1,0 +1,14 @@
+#include "tests/player/routes/routes.h"
+
+#include <map>
+
+namespace vurna {
+
+Route route(int level) {
+  const std::map<int, Route (*)()> routes{
+      {1, level1Route},
+  };
+  return routes.at(level)();
+}
+
+}  // namespace vurna

@@ -1,0 +1,10 @@
+// One route to a level. Its codes are written out here, apart from the level's own rows.
+#pragma once
+
+#include "tests/player/route.h"
+
+namespace vurna {
+
+Route level1Route();
+
+}  // namespace vurna
