@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "levels/levels.h"
 #include "platform/movie_file.h"
 
 namespace vurna {
@@ -15,7 +16,7 @@ Game::Game(Stage& stage, Services services, std::filesystem::path moviesFolder,
            LevelFactory levelCode)
     : services_(services),
       moviesFolder_(std::move(moviesFolder)),
-      levelCode_(std::move(levelCode)),
+      levelCode_(levelCode ? std::move(levelCode) : makeLevel),
       loader_(stage, AppShell::kLayer) {
   loader_.start({.movie = loadMovie(shellMovieFile(moviesFolder_)),
                  .makeScript = [this](Reel& reel) { return makeShell(reel); }});

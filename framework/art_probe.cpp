@@ -47,7 +47,8 @@ ArtProbe::ArtProbe(const Movie& movie, const Symbol* symbol, std::string path,
 }
 
 ArtProbe ArtProbe::on(int frame) const {
-  if (symbol_ != nullptr && frame > symbol_->frameCount) return fail(numbered("has no frame ", frame));
+  if (symbol_ != nullptr && frame > symbol_->frameCount)
+    return fail(numbered("has no frame ", frame));
   ArtProbe moved = *this;
   moved.frame_ = frame;
   return moved;

@@ -112,7 +112,8 @@ void LevelRoot::showScene(std::size_t index) {
     root()["hide_mc"].visible = false;
     hideBlocker();
   }
-  setArrow(root()["rightbtn"], &scene == &design.scenes.back() ? nullptr : &design.scenes[index + 1]);
+  setArrow(root()["rightbtn"],
+           &scene == &design.scenes.back() ? nullptr : &design.scenes[index + 1]);
   setArrow(root()["leftbtn"], index == 0 ? nullptr : &design.scenes[index - 1]);
   panel.clip().stopAt(kNoView);
   for (const Hotspot& hotspot : scene.hotspots) setHotspot(hotspot, scene);

@@ -17,7 +17,8 @@ void WheelLock::bind(Clip& clip, LevelRoot& level) const {
     for (int k = 1; k <= target.size(); ++k) {
       Clip& wheel = wheelOf(clip, k);
       restore(wheel, saved[k]);
-      if (!level.main[sets]) wheel.armPress([this, &clip, &level, k] { puzzle1fun(clip, level, k); });
+      if (!level.main[sets])
+        wheel.armPress([this, &clip, &level, k] { puzzle1fun(clip, level, k); });
     }
     if (level.main[sets]) restore(clip, frame + 1);
   });

@@ -57,8 +57,8 @@ struct Placement {
   bool visible = true;
 
   bool standsOn(int frame) const {
-    return std::ranges::any_of(frames,
-                               [=](FrameRange on) { return on.first <= frame && frame <= on.last; });
+    return std::ranges::any_of(
+        frames, [=](FrameRange on) { return on.first <= frame && frame <= on.last; });
   }
 };
 

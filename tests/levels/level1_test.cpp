@@ -1,4 +1,4 @@
-#include "tests/levels/every_level.h"
+#include "every_level.h"
 
 namespace vurna {
 namespace {

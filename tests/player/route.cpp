@@ -39,7 +39,8 @@ Step look(int view, Flag until) { return {numbered("look at view ", view), view,
 Step dial(int view, PuzzleArray code, Flag opens, std::string wheels) {
   return {numbered("dial the lock in view ", view), view, opens,
           [code = std::move(code), opens, wheels = std::move(wheels)](Player& player) {
-            for (int k = 1; k <= code.size(); ++k) turnTo(player, numbered(wheels, k), code[k], opens);
+            for (int k = 1; k <= code.size(); ++k)
+              turnTo(player, numbered(wheels, k), code[k], opens);
             if (player.has(opens)) return;
             // A lock checks only on a press, so a code that was there already goes once round.
             player.tap(numbered(wheels, 1));

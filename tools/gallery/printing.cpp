@@ -29,7 +29,9 @@ class Canvas {
       : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
                                             static_cast<int>(height)),
                  cairo_surface_destroy),
-        pen_(cairo_create(surface_.get()), cairo_destroy) { cairo_paint(pen()); }
+        pen_(cairo_create(surface_.get()), cairo_destroy) {
+    cairo_paint(pen());
+  }
 
   // The stage at `scale` pixels to a unit, with its corner at `corner`.
   void paint(Camera& camera, const Shot& shot, Point corner, double scale) {
@@ -37,9 +39,10 @@ class Canvas {
     for (std::size_t at = 0; at < image.rgba.size(); at += 4) {
       std::swap(image.rgba[at], image.rgba[at + 2]);
     }
-    const Surface source(cairo_image_surface_create_for_data(image.rgba.data(), CAIRO_FORMAT_RGB24,
-                                                             image.width, image.height, image.width * 4),
-                         cairo_surface_destroy);
+    const Surface source(
+        cairo_image_surface_create_for_data(image.rgba.data(), CAIRO_FORMAT_RGB24, image.width,
+                                            image.height, image.width * 4),
+        cairo_surface_destroy);
     cairo_save(pen());
     cairo_translate(pen(), corner.x, corner.y);
     cairo_scale(pen(), scale / kDensity, scale / kDensity);
@@ -67,9 +70,10 @@ class Canvas {
     cairo_surface_t* surface = surface_.get();
     cairo_surface_flush(surface);
     std::uint8_t* bytes = nullptr;
-    const std::size_t size = WebPEncodeBGRA(
-        cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-        cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), 72, &bytes);
+    const std::size_t size = WebPEncodeBGRA(cairo_image_surface_get_data(surface),
+                                            cairo_image_surface_get_width(surface),
+                                            cairo_image_surface_get_height(surface),
+                                            cairo_image_surface_get_stride(surface), 72, &bytes);
     const std::unique_ptr<std::uint8_t, void (*)(void*)> owner(bytes, WebPFree);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
@@ -100,7 +104,8 @@ class Canvas {
 };
 
 Camera makeCamera() {
-  return {static_cast<int>(kStageArea.width) * kDensity, static_cast<int>(kStageArea.height) * kDensity};
+  return {static_cast<int>(kStageArea.width) * kDensity,
+          static_cast<int>(kStageArea.height) * kDensity};
 }
 
 Canvas print(Camera& camera, const Shot& shot, double scale) {
@@ -148,7 +153,8 @@ void printPagePictures(const Album& album, const fs::path& site) {
   Camera camera = makeCamera();
   for (const Shot& shot : album.shots) {
     const std::string link = album.name + "/" + shot.name + ".webp";
-    if (html.find(link) != std::string::npos) print(camera, shot, 0.9).saveWebp(page.parent_path() / link);
+    if (html.find(link) != std::string::npos)
+      print(camera, shot, 0.9).saveWebp(page.parent_path() / link);
   }
 }
 

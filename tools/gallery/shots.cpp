@@ -44,7 +44,8 @@ class LevelPhotographer {
     motion_.clear();
     const bool onScene = player_.level().panel.openView() == kNoView;
     if (onScene && !prefix_.empty() && !target.name.ends_with("btn")) {
-      lastSceneTap_ = {.list = displayList(game_.stage()), .ring = target.bounds(), .onSheet = false};
+      lastSceneTap_ = {
+          .list = displayList(game_.stage()), .ring = target.bounds(), .onSheet = false};
     }
   }
 
