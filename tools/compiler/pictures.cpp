@@ -22,6 +22,8 @@ using nlohmann::json;
 constexpr double kProbeDensity = 0.5;
 // In units. Takes in what is too faint or too thin for the probe.
 constexpr double kProbeMargin = 10;
+// In units. A filter takes all beyond the canvas for clear, which would show along a cut edge.
+constexpr double kFilterMargin = 8;
 // Rendered lights are large and live as long as a picture needs them, so few files are in work.
 constexpr std::size_t kFilesAtOnce = 8;
 
@@ -78,7 +80,8 @@ void probe(Job& job, const Cache& cache) {
 
 json render(const Job& job) {
   const Drawing& drawing = job.drawing;
-  const Image whole = drawing.artwork.render(job.region, drawing.density);
+  const PixelBox canvas = job.region.grown(static_cast<int>(kFilterMargin * drawing.density));
+  const Image whole = drawing.artwork.render(canvas, drawing.density).cropped(job.region);
   const PixelBox ink = whole.inkBox();
   if (ink.empty()) return nullptr;
   Image image = whole.cropped(ink);
