@@ -38,12 +38,12 @@ std::unique_ptr<Push> makePush(Stage& stage) {
 }
 
 // The first picture of the movie's library class "icon".
-const Picture* iconOf(const Movie& movie) {
+std::shared_ptr<const Picture> iconOf(const Movie& movie) {
   const auto entry = movie.library.find("icon");
   if (entry == movie.library.end()) return nullptr;
   const Symbol* symbol = &movie.symbols[entry->second];
   while (!symbol->children.empty()) symbol = &movie.symbols[symbol->children.front().symbol];
-  return symbol->picture.get();
+  return symbol->picture;
 }
 
 void play(const std::filesystem::path& data, Log& log) {
@@ -56,7 +56,7 @@ void play(const std::filesystem::path& data, Log& log) {
   const Game game(stage, {browser, log, storage, *ads, *push}, data / "movies");
 
   Window window(kTitle);
-  if (const Picture* icon = iconOf(game.shell().movie())) window.setIcon(*icon);
+  if (const auto icon = iconOf(game.shell().movie())) window.setIcon(icon);
   window.draw(displayList(stage));
   speakers.open();
   runEventLoop(stage, window, [&] { return ads->banner(); });

@@ -13,26 +13,43 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 constexpr int kAlphaByte = 3;
+// A whole scene, and a little more.
+constexpr std::size_t kBufferPixels = 1'600'000;
 
 std::uint8_t* pixelAt(const SDL_Surface& surface, std::ptrdiff_t x, std::ptrdiff_t y) {
   return static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch + x * kPixelBytes;
 }
 
-SurfaceHandle blankSurface(int width, int height) {
-  return SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_BGRA32));
+std::size_t pixelsOf(const Picture& picture) {
+  return static_cast<std::size_t>(picture.width) * picture.height;
 }
 
 struct Strip {
-  const Bytes& webp;
+  std::span<const std::uint8_t> webp;
   const SDL_Surface& target;
   int top;
 
   void decode() const {
-    const auto rows = static_cast<std::size_t>(std::min(Picture::kStripHeight, target.h - top));
-    WebPDecodeBGRAInto(webp.data(), webp.size(), pixelAt(target, 0, top), rows * target.pitch,
-                       target.pitch);
+    const int rows = std::min(Picture::kStripHeight, target.h - top);
+    const std::size_t size = static_cast<std::size_t>(rows) * target.pitch;
+    std::uint8_t* pixels = pixelAt(target, 0, top);
+    int width = 0;
+    int height = 0;
+    WebPGetInfo(webp.data(), webp.size(), &width, &height);
+    if (width != target.w || height != rows ||
+        WebPDecodeBGRAInto(webp.data(), webp.size(), pixels, size, target.pitch) == nullptr) {
+      std::fill_n(pixels, size, 0);
+    }
   }
 };
+
+void listStrips(const Picture& picture, const SDL_Surface& target, std::vector<Strip>& strips) {
+  auto webp = picture.strips.begin();
+  for (int top = 0; top < target.h; top += Picture::kStripHeight) {
+    strips.push_back({.target = target, .top = top});
+    if (webp != picture.strips.end()) strips.back().webp = *webp++;
+  }
+}
 
 void decodeOnAllCores(const std::vector<Strip>& strips) {
   std::atomic<std::size_t> next = 0;
@@ -73,31 +90,38 @@ class FontLibrary {
 
 }  // namespace
 
-std::vector<Bitmap> decode(std::span<const Picture* const> pictures) {
+std::vector<Bitmap> Decoder::decodeSome(std::span<const std::shared_ptr<const Picture>> pictures) {
+  // Reserved memory is not touched until it is used, and growing within it moves no bitmap.
+  const std::size_t capacity = std::max(kBufferPixels, pixelsOf(*pictures.front()));
+  buffer_.reserve(capacity);
+
   std::vector<Bitmap> bitmaps;
   std::vector<Strip> strips;
-  for (const Picture* picture : pictures) {
-    bitmaps.push_back({blankSurface(picture->width, picture->height)});
-    const SDL_Surface* surface = bitmaps.back().surface.get();
-    int top = 0;
-    for (const Bytes& webp : picture->strips) {
-      if (surface != nullptr && top < surface->h) strips.push_back({webp, *surface, top});
-      top += Picture::kStripHeight;
-    }
+  std::size_t used = 0;
+  for (const auto& picture : pictures) {
+    if (used + pixelsOf(*picture) > capacity) break;
+    buffer_.resize(std::max(buffer_.size(), used + pixelsOf(*picture)));
+    bitmaps.push_back({SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
+        buffer_.data() + used, picture->width, picture->height, 0, picture->width * kPixelBytes,
+        SDL_PIXELFORMAT_BGRA32))});
+    used += pixelsOf(*picture);
+    if (const SDL_Surface* surface = bitmaps.back().surface.get())
+      listStrips(*picture, *surface, strips);
   }
   decodeOnAllCores(strips);
   return bitmaps;
 }
 
-Bitmap decode(const Picture& picture) {
-  const Picture* const only = &picture;
-  return std::move(decode({&only, 1}).front());
+Bitmap Decoder::decode(const std::shared_ptr<const Picture>& picture) {
+  return std::move(decodeSome({&picture, 1}).front());
 }
 
-Bitmap halo(const Picture& picture, int reachX, int reachY, double strength) {
-  const SurfaceHandle source = decode(picture).surface;
-  SurfaceHandle result = blankSurface(picture.width + 2 * reachX, picture.height + 2 * reachY);
-  if (!source || !result) return {};
+Bitmap halo(const Bitmap& picture, int reachX, int reachY, double strength) {
+  const SDL_Surface* source = picture.surface.get();
+  if (source == nullptr) return {};
+  SurfaceHandle result(SDL_CreateRGBSurfaceWithFormat(
+      0, source->w + 2 * reachX, source->h + 2 * reachY, 0, SDL_PIXELFORMAT_BGRA32));
+  if (!result) return {};
 
   const std::ptrdiff_t width = result->w;
   std::vector<float> alpha(width * result->h);

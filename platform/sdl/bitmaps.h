@@ -1,6 +1,8 @@
 // Makes the pixels that textures are filled with: pictures, their glows and lines of text.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,12 +19,22 @@ struct Bitmap {
   int baseline = 0;
 };
 
-// Shares the strips of all the pictures out among the cores. A damaged strip is left blank.
-std::vector<Bitmap> decode(std::span<const Picture* const> pictures);
-Bitmap decode(const Picture& picture);
+// Decodes into one buffer that it keeps, because memory fresh from the system takes longer to touch
+// than a picture takes to decode. Its bitmaps are therefore good only until its next call.
+class Decoder {
+ public:
+  // Decodes as many of the first pictures as fit the buffer, at least one, with their strips shared
+  // out among the cores. A damaged strip is left blank.
+  std::vector<Bitmap> decodeSome(std::span<const std::shared_ptr<const Picture>> pictures);
+  Bitmap decode(const std::shared_ptr<const Picture>& picture);
 
-// The picture's silhouette in white, blurred so that it reaches this many pixels further each way.
-Bitmap halo(const Picture& picture, int reachX, int reachY, double strength);
+ private:
+  std::vector<std::uint32_t> buffer_;
+};
+
+// A decoded picture's silhouette in white, blurred so that it reaches this many pixels further each
+// way.
+Bitmap halo(const Bitmap& picture, int reachX, int reachY, double strength);
 
 // White, so that one texture serves every colour.
 Bitmap lettering(const Bytes& font, const std::string& text, int pixelSize);

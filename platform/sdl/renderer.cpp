@@ -14,7 +14,6 @@ namespace {
 constexpr std::uint32_t kNoTint = 0xFFFFFF;
 // Bounds the pixels made for the glow of a shrunken clip and the text of a grown one.
 constexpr double kLargestDetail = 512;
-
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 int detailPixels(double size) { return rounded(std::clamp(size, 1.0, kLargestDetail)); }
 
@@ -88,23 +87,15 @@ void Renderer::draw(const DisplayList& list, const Rect& content) {
 }
 
 void Renderer::loadPictures(const DisplayList& list) {
-  std::vector<TextureCache::Key> keys;
-  std::vector<const Picture*> missing;
-  std::size_t pixels = 0;
+  std::vector<std::shared_ptr<const Picture>> missing;
   for (const DrawOp& op : list) {
-    const Picture* picture = op.picture.get();
-    if (picture == nullptr || cache_.find({op.picture}) != nullptr) continue;
-    if (std::ranges::find(missing, picture) != missing.end()) continue;
-    keys.push_back({op.picture});
-    missing.push_back(picture);
-    pixels += static_cast<std::size_t>(picture->width) * picture->height;
+    if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
+    if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
   }
-  if (missing.empty()) return;
-
-  // Evicting first keeps the old and the new from being in memory together.
-  cache_.makeRoom(pixels);
-  std::vector<Bitmap> bitmaps = decode(missing);
-  for (std::size_t i = 0; i < keys.size(); ++i) cache_.add(keys[i], std::move(bitmaps[i]));
+  for (auto next = missing.begin(); next != missing.end();) {
+    for (const Bitmap& bitmap : decoder_.decodeSome({next, missing.end()}))
+      cache_.add({*next++}, bitmap);
+  }
 }
 
 void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
@@ -120,7 +111,7 @@ void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
   const TextureCache::Key key{op.picture, std::tuple{reachX, reachY, glow.strength}};
   const Texture* texture = cache_.find(key);
   if (texture == nullptr) {
-    texture = &cache_.add(key, halo(*op.picture, reachX, reachY, glow.strength));
+    texture = &cache_.add(key, halo(decoder_.decode(op.picture), reachX, reachY, glow.strength));
   }
   SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));
   const Rect area{op.area.x - reachX * unitX, op.area.y - reachY * unitY, texture->width * unitX,

@@ -27,6 +27,7 @@ class Renderer {
   void paint(const Texture& texture, const Rect& area, const DrawOp& op, std::uint32_t tint);
 
   SDL_Renderer& target_;
+  Decoder decoder_;
   TextureCache cache_;
   Matrix toPixels_;
 };

@@ -36,9 +36,7 @@ class TextureCache {
   // Whatever is found or added from now to the next call stays, even beyond the budget.
   void beginFrame();
   const Texture* find(const Key& key);
-  // Evicts until that many more pixels fit.
-  void makeRoom(std::size_t pixels);
-  const Texture& add(const Key& key, Bitmap bitmap);
+  const Texture& add(const Key& key, const Bitmap& bitmap);
   void clear() { entries_.clear(); }
 
  private:
@@ -49,6 +47,9 @@ class TextureCache {
   };
   // The address is safe to sort by, as dead sources are dropped before any frame's first look-up.
   using Slot = std::pair<const void*, decltype(Key::form)>;
+
+  // Evicts what must go to make room for it.
+  TextureHandle textureFor(const SDL_Surface& surface);
 
   SDL_Renderer& target_;
   std::map<Slot, Entry> entries_;

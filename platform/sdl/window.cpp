@@ -27,11 +27,12 @@ using WindowHandle = sdl::Handle<SDL_Window, SDL_DestroyWindow>;
 int stageWidthAt(double scale) { return static_cast<int>(kStageArea.width * scale); }
 int stageHeightAt(double scale) { return static_cast<int>(kStageArea.height * scale); }
 
-// Left to itself, glibc keeps the memory of freed pictures, and a heap for every decoding thread.
+// Left to itself, glibc puts textures on the heap, where their holes are seldom filled again, and
+// keeps another heap for each decoding thread.
 void keepHeapSmall() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -113,8 +114,9 @@ Window::Window(const std::string& title, Sync sync) {
 
 Window::~Window() = default;
 
-void Window::setIcon(const Picture& icon) {
-  if (const auto surface = sdl::decode(icon).surface) {
+void Window::setIcon(const std::shared_ptr<const Picture>& icon) {
+  sdl::Decoder decoder;
+  if (const auto surface = decoder.decode(icon).surface) {
     SDL_SetWindowIcon(parts_->window.get(), surface.get());
   }
 }

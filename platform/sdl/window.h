@@ -26,7 +26,7 @@ class Window {
   explicit Window(const std::string& title, Sync sync = Sync::ToDisplay);
   ~Window();
 
-  void setIcon(const Picture& icon);
+  void setIcon(const std::shared_ptr<const Picture>& icon);
   void showHand(bool hand);
   // A banner has its corner at 0, 0 and goes beneath the stage, which shrinks to make room.
   void draw(const DisplayList& list, const std::optional<DisplayList>& banner = std::nullopt);

@@ -111,18 +111,23 @@ TEST(Camera, KeepsTheBarsOfTheLetterboxBlack) {
 }
 
 TEST(Camera, LeavesADamagedStripBlank) {
-  const Image image = Camera(800, 480).shoot({flag({1, 2, 3}, strip(kGreen))});
+  Camera camera(800, 480);
+  camera.shoot({redOverGreen()});
+  const Image image = camera.shoot({flag({1, 2, 3}, strip(kGreen))});
   expectColour(image, 350, 150, kBlack);
   expectColour(image, 350, 250, kGreen);
 }
 
-TEST(Camera, DrawsAFrameThatExceedsTheTextureBudget) {
+TEST(Camera, DrawsMoreThanItCanKeep) {
   const DrawOp first = redOverGreen();
   DisplayList list{first};
   for (int i = 0; i < 300; ++i) {
     list.push_back({.picture = std::make_shared<Picture>(*first.picture), .area = {0, 0, 8, 8}});
   }
-  expectColour(Camera(800, 480).shoot(list), 350, 150, kRed);
+  Camera camera(800, 480);
+  expectColour(camera.shoot(list), 350, 150, kRed);
+  expectColour(camera.shoot({flag(strip(kBlue), strip(kBlue))}), 350, 150, kBlue);
+  expectColour(camera.shoot(list), 350, 150, kRed);
 }
 
 }  // namespace
