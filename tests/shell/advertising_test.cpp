@@ -4,7 +4,7 @@
 
 #include "platform/ad_stand_in.h"
 #include "platform/movie_file.h"
-#include "tests/shell/shell_rig.h"
+#include "shell_rig.h"
 
 namespace vurna {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/shell/shell_rig.h"
+#include "shell_rig.h"
 
 namespace vurna {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/file_storage.h"
-#include "tests/shell/shell_rig.h"
+#include "shell_rig.h"
 
 namespace vurna {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/movie_file.h"
-#include "tests/shell/shell_rig.h"
+#include "shell_rig.h"
 
 namespace vurna {
 namespace {
