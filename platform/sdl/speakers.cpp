@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/hush.h"
 
 namespace vurna {
 namespace {
@@ -15,25 +16,14 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakerCount = 2;
 constexpr int kBytesPerSample = kSpeakerCount * sizeof(Sint16);
-constexpr int kBufferSamples = 1024;
+// 46 ms: prompt enough for a click, and the mixer wakes seldom.
+constexpr int kBufferSamples = 2048;
 constexpr int kEffectsAtOnce = 16;
 
 using Chunk = sdl::Handle<Mix_Chunk, Mix_FreeChunk>;
 
 SDL_RWops* reader(const Bytes& file) {
   return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-}
-
-void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
-                     const char* /*format*/, ...) {}
-
-// ALSA prints a screenful of its own when there is no sound card.
-void hushAlsa() {
-  // Never unloaded, or the handler would be forgotten.
-  void* alsa = SDL_LoadObject("libasound.so.2");
-  if (void* setter = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
-    reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setter)(ignoreAlsaError);
-  }
 }
 
 class Device {
@@ -121,7 +111,7 @@ Speakers::~Speakers() = default;
 
 void Speakers::open() {
   if (std::exchange(tried_, true)) return;
-  hushAlsa();
+  sdl::hushAlsa();
   try {
     mixer_ = std::make_unique<Mixer>();
   } catch (const std::runtime_error& error) {

@@ -7,6 +7,7 @@
 #include "platform/ads.h"
 #include "platform/sdl/bitmaps.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/hush.h"
 #include "platform/sdl/renderer.h"
 
 #ifdef __GLIBC__
@@ -104,6 +105,7 @@ struct Window::Parts {
 Window::Window(const std::string& title, Sync sync) {
   keepHeapSmall();
   setHints();
+  sdl::hushWayland();
   parts_ = std::make_unique<Parts>(title, sync);
   // Keys are not used, and an input method would only cost time.
   SDL_StopTextInput();
