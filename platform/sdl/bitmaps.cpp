@@ -93,6 +93,7 @@ class FontLibrary {
 std::vector<Bitmap> Decoder::decodeSome(std::span<const std::shared_ptr<const Picture>> pictures) {
   // Reserved memory is not touched until it is used, and growing within it moves no bitmap.
   const std::size_t capacity = std::max(kBufferPixels, pixelsOf(*pictures.front()));
+  if (buffer_.capacity() != capacity) buffer_ = std::vector<std::uint32_t>();
   buffer_.reserve(capacity);
 
   std::vector<Bitmap> bitmaps;
