@@ -47,7 +47,7 @@ void Player::go(const Place& place) {
 
 void Player::tap(const Clip& target) {
   const Point at = aimAt(target);
-  if (beforeInput) beforeInput(target);
+  if (beforeInput) beforeInput(at, target);
   game_.stage().pointer().press(at);
   release(at);
 }
@@ -55,7 +55,7 @@ void Player::tap(const Clip& target) {
 void Player::drag(int piece, const Clip& target) {
   const Point from = aimAt(scrollTo(piece));
   const Point to = target.bounds().centre();
-  if (beforeInput) beforeInput(target);
+  if (beforeInput) beforeInput(from, target);
   game_.stage().pointer().press(from);
   for (const double share : {0.25, 0.5, 0.75, 1.0}) {
     game_.stage().pointer().move({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});

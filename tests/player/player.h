@@ -29,7 +29,7 @@ class Player {
   explicit Player(HeadlessGame& game) : game_(game) {}
 
   // For onlookers. With `onFrame` set, time passes in frames of a 60 Hz display.
-  std::function<void(const Clip& target)> beforeInput;
+  std::function<void(Point pressAt, const Clip& target)> beforeInput;
   std::function<void()> afterInput;
   std::function<void()> onFrame;
 

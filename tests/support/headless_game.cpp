@@ -21,6 +21,7 @@ std::filesystem::path builtMovies() { return VURNA_MOVIES_FOLDER; }
 
 HeadlessGame::HeadlessGame(const HeadlessSetup& setup)
     : storage_(prepared(setup.storage != nullptr ? *setup.storage : memory_, setup.level_var)),
+      stage_(setup.audio != nullptr ? *setup.audio : audio_),
       ads_(setup.makeAds ? setup.makeAds(stage_) : std::make_unique<UnsupportedAds>()),
       push_(setup.makePush ? setup.makePush(stage_) : std::make_unique<UnsupportedPush>()),
       game_(stage_, {browser_, log_, storage_, *ads_, *push_}, setup.movies, setup.levelCode) {}

@@ -22,6 +22,8 @@ struct HeadlessSetup {
   LevelFactory levelCode;
   // In place of the storage in memory.
   Storage* storage = nullptr;
+  // In place of the fake.
+  Audio* audio = nullptr;
   std::function<std::unique_ptr<Ads>(Stage&)> makeAds;
   std::function<std::unique_ptr<Push>(Stage&)> makePush;
 };
@@ -58,7 +60,7 @@ class HeadlessGame {
   FakeLog log_;
   MemoryStorage memory_;
   Storage& storage_;
-  Stage stage_{audio_};
+  Stage stage_;
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<Push> push_;
   Game game_;

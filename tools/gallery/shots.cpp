@@ -13,7 +13,7 @@ class LevelPhotographer {
   explicit LevelPhotographer(int number) : number_(number), game_(number) {
     game_.toLevel(number);
     album_ = {.name = numbered("level", number), .page = player_.level().design.walkthrough};
-    player_.beforeInput = [this](const Clip& target) { beforeInput(target); };
+    player_.beforeInput = [this](Point, const Clip& target) { beforeInput(target); };
     player_.onFrame = [this] {
       DisplayList now = displayList(game_.stage());
       if (motion_.empty() || motion_.back() != now) motion_.push_back(std::move(now));
