@@ -91,20 +91,20 @@ class FontLibrary {
 }  // namespace
 
 std::vector<Bitmap> Decoder::decodeSome(std::span<const std::shared_ptr<const Picture>> pictures) {
-  // Reserved memory is not touched until it is used, and growing within it moves no bitmap.
   const std::size_t capacity = std::max(kBufferPixels, pixelsOf(*pictures.front()));
-  if (buffer_.capacity() != capacity) buffer_ = std::vector<std::uint32_t>();
-  buffer_.reserve(capacity);
+  if (capacity != capacity_) {
+    buffer_ = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
+    capacity_ = capacity;
+  }
 
   std::vector<Bitmap> bitmaps;
   std::vector<Strip> strips;
   std::size_t used = 0;
   for (const auto& picture : pictures) {
     if (used + pixelsOf(*picture) > capacity) break;
-    buffer_.resize(std::max(buffer_.size(), used + pixelsOf(*picture)));
-    bitmaps.push_back({SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(
-        buffer_.data() + used, picture->width, picture->height, 0, picture->width * kPixelBytes,
-        SDL_PIXELFORMAT_BGRA32))});
+    bitmaps.push_back({SurfaceHandle(
+        SDL_CreateRGBSurfaceWithFormatFrom(buffer_.get() + used, picture->width, picture->height, 0,
+                                           picture->width * kPixelBytes, SDL_PIXELFORMAT_BGRA32))});
     used += pixelsOf(*picture);
     if (const SDL_Surface* surface = bitmaps.back().surface.get())
       listStrips(*picture, *surface, strips);

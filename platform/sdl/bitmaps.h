@@ -1,6 +1,7 @@
 // Makes the pixels that textures are filled with: pictures, their glows and lines of text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,7 +30,9 @@ class Decoder {
   Bitmap decode(const std::shared_ptr<const Picture>& picture);
 
  private:
-  std::vector<std::uint32_t> buffer_;
+  // Not a vector, which would touch it all on one core before the others could start.
+  std::unique_ptr<std::uint32_t[]> buffer_;
+  std::size_t capacity_ = 0;
 };
 
 // A decoded picture's silhouette in white, blurred so that it reaches this many pixels further each
