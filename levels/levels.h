@@ -16,5 +16,6 @@ std::unique_ptr<Script> makeLevel(int number, Reel& reel, LevelHost host, Browse
 
 // The design sheets, each in its own folder.
 LevelDesign level1();
+LevelDesign level6();
 
 }  // namespace vurna

@@ -6,5 +6,6 @@
 namespace vurna {
 
 Route level1Route();
+Route level6Route();
 
 }  // namespace vurna
