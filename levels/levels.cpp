@@ -10,6 +10,7 @@ namespace vurna {
 LevelDesign levelDesign(int number) {
   const std::map<int, LevelDesign (*)()> designs{
       {1, level1},
+      {5, level5},
       {6, level6},
   };
   return designs.at(number)();

@@ -18,7 +18,7 @@ void turnTo(Player& player, const std::string& wheel, int frame, Flag opens) {
 }  // namespace
 
 void take(const Step& step, Player& player) {
-  if (player.has(step.done)) return;
+  if (player.has(step.done) || (step.needlessOnce && player.has(*step.needlessOnce))) return;
   try {
     player.go(step.place);
     if (!step.act) return;

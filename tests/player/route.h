@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Step {
   Flag done;
   // Must set `done`. Empty for a step that only looks.
   std::function<void(Player&)> act;
+  // A step that only uncovers a clue is skipped, too, once its lock has been guessed.
+  std::optional<Flag> needlessOnce;
 };
 
 using Route = std::vector<Step>;
