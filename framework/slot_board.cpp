@@ -13,6 +13,7 @@ void SlotBoard::bind(Clip& clip, LevelRoot& level) const {
       if (!level.main[filled]) continue;
       if (played) {
         part.stopAt("final");
+        part.skipFlourishes();
       } else {
         part.pose.alpha = 1;
       }

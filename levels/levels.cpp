@@ -12,6 +12,7 @@ LevelDesign levelDesign(int number) {
       {1, level1},
       {5, level5},
       {6, level6},
+      {8, level8},
   };
   return designs.at(number)();
 }

@@ -18,5 +18,6 @@ std::unique_ptr<Script> makeLevel(int number, Reel& reel, LevelHost host, Browse
 LevelDesign level1();
 LevelDesign level5();
 LevelDesign level6();
+LevelDesign level8();
 
 }  // namespace vurna

@@ -9,6 +9,7 @@ Route route(int level) {
       {1, level1Route},
       {5, level5Route},
       {6, level6Route},
+      {8, level8Route},
   };
   return routes.at(level)();
 }

@@ -8,5 +8,6 @@ namespace vurna {
 Route level1Route();
 Route level5Route();
 Route level6Route();
+Route level8Route();
 
 }  // namespace vurna
