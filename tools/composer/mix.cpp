@@ -93,7 +93,8 @@ void joinAtStillest(Stereo& loop) {
   std::size_t stillest = 1;
   for (std::size_t i = 2; i < std::min(samplesIn(leadIn * 0.7), loop[0].size()); ++i)
     if (motion(i) < motion(stillest)) stillest = i;
-  for (Mono& channel : loop) std::ranges::rotate(channel, channel.begin() + stillest);
+  for (Mono& channel : loop)
+    std::rotate(channel.begin(), channel.begin() + stillest, channel.end());
 }
 
 void fadeOut(Stereo& effect) {
