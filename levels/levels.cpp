@@ -10,6 +10,7 @@ namespace vurna {
 LevelDesign levelDesign(int number) {
   const std::map<int, LevelDesign (*)()> designs{
       {1, level1},
+      {2, level2},
       {5, level5},
       {6, level6},
       {8, level8},

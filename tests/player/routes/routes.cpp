@@ -7,6 +7,7 @@ namespace vurna {
 Route route(int level) {
   const std::map<int, Route (*)()> routes{
       {1, level1Route},
+      {2, level2Route},
       {5, level5Route},
       {6, level6Route},
       {8, level8Route},

@@ -6,6 +6,7 @@
 namespace vurna {
 
 Route level1Route();
+Route level2Route();
 Route level5Route();
 Route level6Route();
 Route level8Route();
