@@ -9,6 +9,8 @@ void ItemLookClip::bind(Clip& clip, LevelRoot& level) const {
     for (const Look& look : looks) {
       if (level.main[look.when] && !(look.unless && level.main[*look.unless])) {
         clip.stopAt(look.frame);
+        if (seen && level.main[*seen]) clip.skipFlourishes();
+        if (seen) level.main.set(*seen);
         return;
       }
     }

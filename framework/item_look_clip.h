@@ -19,6 +19,8 @@ struct ItemLookClip {
   std::vector<Look> looks;
   // A jump here makes the clip pick again.
   int refreshFrame = 3;
+  // With this, a look plays its flourish only the first time, which sets the flag.
+  std::optional<Flag> seen;
 
   void bind(Clip& clip, LevelRoot& level) const;
   void expect(const ArtProbe& art) const { art.hasFrames(refreshFrame); }
