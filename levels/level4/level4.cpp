@@ -9,6 +9,11 @@ namespace {
 // A piece of a scene that looks different once the flag is set.
 ItemLookClip changesWith(Flag flag) { return {.looks = {{.when = flag}}}; }
 
+// One that opens on an item, and shows it until it is taken.
+ItemLookClip opensOn(int piece, Flag opened) {
+  return {.looks = {{.when = pieceTaken(piece), .frame = 3}, {.when = opened}}, .refreshFrame = 4};
+}
+
 }  // namespace
 
 // clang-format off
@@ -125,17 +130,18 @@ LevelDesign level4() {
       {"curtain", ItemLookClip{.looks = {{.when = gap(3)}}, .seen = a(19)}},
       {"violin_picture", ItemLookClip{.looks = {{.when = puzzlesolved(9), .frame = 3},
                                                 {.when = pieceHit(1)}}, .refreshFrame = 4}},
-      {"violin_case", changesWith(puzzlesolved(1))},
-      {"gramophone", changesWith(puzzlesolved(2))},
+      {"violin_case", opensOn(2, puzzlesolved(1))},
+      {"gramophone", opensOn(3, puzzlesolved(2))},
       {"organ", changesWith(puzzlesolved(3))},
-      {"barrel_organ", changesWith(puzzlesolved(4))},
-      {"drum", changesWith(puzzlesolved(5))},
-      {"piano", changesWith(puzzlesolved(6))},
-      {"dome", changesWith(pieceHit(6))},
-      {"monkey", changesWith(a(12))},
-      {"metronome", changesWith(puzzlesolved(7))},
+      {"barrel_organ", opensOn(4, puzzlesolved(4))},
+      {"drum", opensOn(5, puzzlesolved(5))},
+      {"piano", opensOn(6, puzzlesolved(6))},
+      {"dome", opensOn(7, pieceHit(6))},
+      {"tuba", opensOn(8, gap(1))},
+      {"monkey", opensOn(9, a(12))},
+      {"metronome", opensOn(10, puzzlesolved(7))},
       {"birdcage", changesWith(a(11))},
-      {"harp", changesWith(puzzlesolved(8))},
+      {"harp", opensOn(11, puzzlesolved(8))},
     },
   };
 }

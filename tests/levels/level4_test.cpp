@@ -115,13 +115,24 @@ TEST_F(CoinSwap, KeepsFacesButNoSelectionBetweenVisits) {
   EXPECT_EQ(player.see("board").frameNumber(), 3);
 }
 
-TEST_F(MusicRoom, CurtainIsDrawnOnlyOnce) {
-  playUntil(gap(3));
-  player.go(4);
-  game.tap(player.see("close_mc"));
-  const double closed = game.stage().now();
-  player.settle();
-  EXPECT_LT(game.stage().now() - closed, 1000) << "the curtain's run played again";
+bool anyPlaying(const Clip& clip) {
+  return clip.playing() ||
+         std::ranges::any_of(clip.children(), [](const auto& child) { return anyPlaying(*child); });
+}
+
+TEST_F(MusicRoom, CurtainIsSeenToOpenOnlyOnce) {
+  // Both taps end in a return to the scene within a second.
+  const auto movesAfter = [this](const char* button) {
+    game.tap(player.see(button));
+    game.wait(1000);
+    const bool moves = anyPlaying(player.level().root());
+    player.settle();
+    return moves;
+  };
+  player.go(14);
+  EXPECT_TRUE(movesAfter("cc3"));
+  player.go(14);
+  EXPECT_FALSE(movesAfter("close_mc"));
 }
 
 }  // namespace
