@@ -15,6 +15,7 @@ LevelDesign levelDesign(int number) {
       {5, level5},
       {6, level6},
       {8, level8},
+      {9, level9},
   };
   return designs.at(number)();
 }

@@ -21,5 +21,6 @@ LevelDesign level4();
 LevelDesign level5();
 LevelDesign level6();
 LevelDesign level8();
+LevelDesign level9();
 
 }  // namespace vurna

@@ -12,6 +12,7 @@ Route route(int level) {
       {5, level5Route},
       {6, level6Route},
       {8, level8Route},
+      {9, level9Route},
   };
   return routes.at(level)();
 }

@@ -11,5 +11,6 @@ Route level4Route();
 Route level5Route();
 Route level6Route();
 Route level8Route();
+Route level9Route();
 
 }  // namespace vurna
