@@ -54,10 +54,25 @@ void copyMapped(SDL_Renderer& target, SDL_Texture* texture, const Rect& area, co
     const Point at = map.apply(Point{area.x + u * area.width, area.y + v * area.height});
     return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
   };
-  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  // SDL's software renderer overflows on a large triangle of a large texture and paints noise.
+  constexpr double kLargestCell = 384;
+  const Rect box = map.apply(area);
+  const int cells =
+      std::clamp(rounded(std::max(box.width, box.height) / kLargestCell + 0.5), 1, 32);
+  const auto share = [cells](int step) {
+    return static_cast<float>(step) / static_cast<float>(cells);
+  };
+
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(&target, texture, corners.data(), corners.size(), kTriangles.data(),
-                     kTriangles.size());
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      const std::array corners{
+          corner(share(column), share(row)), corner(share(column + 1), share(row)),
+          corner(share(column + 1), share(row + 1)), corner(share(column), share(row + 1))};
+      SDL_RenderGeometry(&target, texture, corners.data(), corners.size(), kTriangles.data(),
+                         kTriangles.size());
+    }
+  }
 }
 
 }  // namespace
