@@ -77,6 +77,15 @@ TEST(Camera, DrawsEachPropertyOfAnOp) {
          op.alpha = 0.5;
        },
        {{300, 160, {100, 0, 100}}, {340, 110, kBlue}}},
+      {"large and turned",
+       [](DrawOp& op) {
+         std::vector<Bytes> strips(1024 / kSide, strip(kRed));
+         strips.resize(2048 / kSide, strip(kGreen));
+         op.picture = std::make_shared<Picture>(Picture{kSide, 2048, true, strips});
+         op.area = {-500, -500, 1000, 1000};
+         op.toStage = Pose{.x = 400, .y = 240, .rotation = 10}.matrix();
+       },
+       {{400, 40, kRed}, {400, 440, kGreen}}},
       {"mirrored",
        [](DrawOp& op) { op.toStage = Pose{.x = 300, .y = 300, .scaleY = -1}.matrix(); },
        {{350, 150, kGreen}, {350, 250, kRed}}},
