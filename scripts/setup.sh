@@ -6,8 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 build_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libwebp-dev libphysfs-dev nlohmann-json3-dev
-  zlib1g-dev libzip-dev librsvg2-dev libcairo2-dev libpugixml-dev fonts-linuxlibertine
-  libgtest-dev libgmock-dev
+  zlib1g-dev libzip-dev librsvg2-dev libcairo2-dev libpugixml-dev libharfbuzz-dev
+  fonts-linuxlibertine libgtest-dev libgmock-dev
 )
 
 is_installed() {

@@ -2,6 +2,7 @@
 
 #include "tools/compiler/expansion.h"
 #include "tools/compiler/files.h"
+#include "tools/compiler/font.h"
 #include "tools/compiler/pictures.h"
 #include "tools/compiler/sources.h"
 #include "tools/compiler/symbols.h"
@@ -54,7 +55,7 @@ Compilation compile(const std::filesystem::path& movieSvg, const CompileOptions&
     movie.sounds[id] = std::make_shared<const Bytes>(art::readFile(file));
   }
   if (hasTextFields(movie)) {
-    movie.font = std::make_shared<const Bytes>(art::readFile(options.fontFile));
+    movie.font = std::make_shared<const Bytes>(art::asciiSubset(art::readFile(options.fontFile)));
   }
   return {std::move(movie), art::viewBoxOf(sources.open(movieSvg).root), sources.inputs()};
 }

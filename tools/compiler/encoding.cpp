@@ -8,8 +8,10 @@
 namespace vurna::art {
 namespace {
 
-constexpr float kQuality = 88;
-constexpr int kEffort = 2;
+// As high as lets all the movies together stay under 40 MB.
+constexpr float kQuality = 75;
+constexpr int kAlphaQuality = 75;
+constexpr int kEffort = 4;
 // Sharp colour edges cost time, and matter most on small things such as glyphs.
 constexpr int kMaxSharpPixels = 512 * 512;
 constexpr int kBleed = 2;
@@ -59,7 +61,7 @@ Bytes encodeStrip(const Pixel* pixels, int width, int height, bool sharp) {
     throw std::runtime_error("libwebp is of the wrong version");
   }
   config.method = kEffort;
-  config.exact = 1;
+  config.alpha_quality = kAlphaQuality;
   config.use_sharp_yuv = sharp;
 
   Bytes file;
