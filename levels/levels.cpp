@@ -11,6 +11,7 @@ LevelDesign levelDesign(int number) {
   const std::map<int, LevelDesign (*)()> designs{
       {1, level1},
       {2, level2},
+      {3, level3},
       {4, level4},
       {5, level5},
       {6, level6},

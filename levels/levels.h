@@ -17,6 +17,7 @@ std::unique_ptr<Script> makeLevel(int number, Reel& reel, LevelHost host, Browse
 // The design sheets, each in its own folder.
 LevelDesign level1();
 LevelDesign level2();
+LevelDesign level3();
 LevelDesign level4();
 LevelDesign level5();
 LevelDesign level6();

@@ -8,6 +8,7 @@ Route route(int level) {
   const std::map<int, Route (*)()> routes{
       {1, level1Route},
       {2, level2Route},
+      {3, level3Route},
       {4, level4Route},
       {5, level5Route},
       {6, level6Route},

@@ -7,6 +7,7 @@ namespace vurna {
 
 Route level1Route();
 Route level2Route();
+Route level3Route();
 Route level4Route();
 Route level5Route();
 Route level6Route();
