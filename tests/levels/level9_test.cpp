@@ -37,6 +37,16 @@ class Dials : public testing::Test {
   bool lit(std::string_view part) const { return player.see(part).frameNumber() == 2; }
   double angle(std::string_view dial) const { return player.see(dial).pose.rotation; }
 
+  int partsUnderMarker() const {
+    int parts = 0;
+    for (const char* dial : {"s1", "s2"}) {
+      for (const auto& child : player.see(dial).children()) {
+        if (!child->name.empty() && child->overlaps(player.see("h1"))) ++parts;
+      }
+    }
+    return parts;
+  }
+
   HeadlessGame game{9};
   Player player{game};
 };
@@ -85,6 +95,7 @@ TEST_F(Dials, NeverSetBackAPlayerWhoFollowsThePairsFromAnyRestingAngle) {
     for (int pair = 1; pair < kDialPairs; ++pair) {
       lineUpPair(player, pair);
       ASSERT_EQ(counted(), pair);
+      ASSERT_EQ(partsUnderMarker(), 2);
     }
     lineUpPair(player, 1);
     lineUpPair(player, kDialPairs);
