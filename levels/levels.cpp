@@ -15,6 +15,7 @@ LevelDesign levelDesign(int number) {
       {4, level4},
       {5, level5},
       {6, level6},
+      {7, level7},
       {8, level8},
       {9, level9},
   };

@@ -21,6 +21,7 @@ LevelDesign level3();
 LevelDesign level4();
 LevelDesign level5();
 LevelDesign level6();
+LevelDesign level7();
 LevelDesign level8();
 LevelDesign level9();
 

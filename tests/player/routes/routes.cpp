@@ -12,6 +12,7 @@ Route route(int level) {
       {4, level4Route},
       {5, level5Route},
       {6, level6Route},
+      {7, level7Route},
       {8, level8Route},
       {9, level9Route},
   };

@@ -11,6 +11,7 @@ Route level3Route();
 Route level4Route();
 Route level5Route();
 Route level6Route();
+Route level7Route();
 Route level8Route();
 Route level9Route();
 
