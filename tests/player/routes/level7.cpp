@@ -1,14 +1,6 @@
 #include "tests/player/routes/routes.h"
 
 namespace vurna {
-namespace {
-
-void openHatbox(Player& player) {
-  take(press(21, 2, gap(2)), player);
-  take(dial(8, {8, 6}, puzzlesolved(6)), player);
-}
-
-}  // namespace
 
 Route level7Route() {
   return {
@@ -24,8 +16,8 @@ Route level7Route() {
       press(6, 1, gap(1)),
       dial(7, {7, 5, 2, 8}, puzzlesolved(5)),
       pick(7, 4),
-      // One step, since nothing waits for the fan to be spread and the hatbox takes it away.
-      {"spread the fan and dial the hatbox", 21, puzzlesolved(6), openHatbox},
+      {"spread the fan", 21, gap(2), [](Player& player) { player.tap("cc2"); }, puzzlesolved(6)},
+      dial(8, {8, 6}, puzzlesolved(6)),
       pick(8, 5),
       look(22, puzzlesolved(7)),
       dial(9, {4, 3, 2}, puzzlesolved(7)),
