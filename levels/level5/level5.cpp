@@ -42,20 +42,20 @@ LevelDesign level5() {
 
     .items = {
       {.piece = 1, .picture = "pp"},    // a ray of the star, in the scent cabinet
-      {.piece = 2, .picture = "pp1"},   // the dancer
-      {.piece = 3, .picture = "pp", .num = 19, .refreshUntil = puzzlesolved(3)},   // the compact
-      {.piece = 4, .picture = "pp1"},   // the candle
-      {.piece = 5, .picture = "pp2"},   // the scissors
-      {.piece = 6, .picture = "pp2"},   // the buckle
+      {.piece = 2, .picture = "pp1"},   // the dancer, in the scent cabinet
+      {.piece = 3, .picture = "pp", .num = 19, .refreshUntil = puzzlesolved(3)},   // the swan compact
+      {.piece = 4, .picture = "pp1"},   // the candle, in the swan chest
+      {.piece = 5, .picture = "pp2"},   // the scissors, in the hatbox
+      {.piece = 6, .picture = "pp2"},   // the buckle, in the parcel
       {.piece = 7, .picture = "pp3", .num = 20, .refreshUntil = puzzlesolved(5)},  // the locket
-      {.piece = 8, .picture = "pp3", .num = 21},  // the bedtime book
-      {.piece = 9, .picture = "pp4", .num = 22},  // the necklace
+      {.piece = 8, .picture = "pp3", .num = 21},  // the bedtime book, in the trunk
+      {.piece = 9, .picture = "pp4", .num = 22},  // the necklace, in the linen press
       {.piece = 10, .picture = "pp5"},  // a ray, in the linen press
-      {.piece = 11, .picture = "pp4"},  // the tap's handle
+      {.piece = 11, .picture = "pp4"},  // the tap's handle, behind the headboard
       {.piece = 12, .picture = "pp5"},  // a ray, in the alarm clock
       {.piece = 13, .picture = "pp6"},  // a ray, under the cushion
-      {.piece = 14, .picture = "pp7"},  // the cherries
-      {.piece = 15, .picture = "pp8"},  // the door's key
+      {.piece = 14, .picture = "pp7"},  // the cherries, in the jewel case
+      {.piece = 15, .picture = "pp8"},  // the door's key, in the bird's beak
     },
 
     .stacks = {{.stack = 1, .members = {1, 10, 12, 13}, .view = 15, .board = "star",
@@ -126,6 +126,7 @@ LevelDesign level5() {
       // Under the cage's cloth a clockwork bird holds the key, and lets go of it for the cherries.
       {"nm_73", TriggerClip{.form = Form::TwoStage, .sets = gap(4), .wait = 8, .piece = 14,
                             .end = 16, .offers = {15}}},
+      // The door with the moon opens on the clock workshop.
       {"bvbnvcopy_76", ExitClip{.trigger = pieceHit(15), .opened = 40, .scene = "page1", .last = 106}},
 
       // The same things as the rooms show them.
