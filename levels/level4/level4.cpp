@@ -49,16 +49,16 @@ LevelDesign level4() {
       {.piece = 2, .picture = "pp1", .num = 16},
       {.piece = 3, .picture = "pp2", .num = 17},
       {.piece = 4, .picture = "pp", .num = 18, .refreshUntil = puzzlesolved(6)},
-      // The tuning fork.
+      // The tuning fork on the piano's keys, for the socket in the niche.
       {.piece = 6, .picture = "pp4"},
-      // The monkey's two cymbals.
+      // The monkey's two cymbals: under the dome, and in the tuba.
       {.piece = 7, .picture = "pp5"},
       {.piece = 8, .picture = "pp1"},
-      // The three clockwork songbirds.
+      // The cage's three songbirds: in the drum, under the fez, and in the metronome.
       {.piece = 5, .picture = "pp3"},
       {.piece = 9, .picture = "pp2"},
       {.piece = 10, .picture = "pp3"},
-      // The clef key.
+      // The clef key in the harp's plinth, for the door.
       {.piece = 11, .picture = "pp6"},
     },
 
@@ -83,7 +83,7 @@ LevelDesign level4() {
       // View 2, the violin case. Each numbered pearl of view 1 lies on one symbol's string.
       {"bc_32", WheelLock{.symbols = 4, .state = arr(1), .target = {4, 2, 3, 1},
                           .needs = {puzzlesolved(9)}, .sets = puzzlesolved(1), .offers = {2}}},
-      // View 3, the gramophone. The symbols lie along the record's groove, from the needle inwards.
+      // View 3, the gramophone. The symbols lie along the record's groove, from the arrow inwards.
       {"bmc_36", WheelLock{.symbols = 5, .state = arr(2), .target = {5, 4, 3, 2},
                            .needs = {pieceTaken(2)}, .sets = puzzlesolved(2), .eats = 2,
                            .offers = {3}}},
@@ -96,9 +96,10 @@ LevelDesign level4() {
       // View 6, the drum. Its arrows show, reversed, in the mirror of the barrel organ's lid.
       {"mnbnmbnm_47", WheelLock{.symbols = 4, .state = arr(5), .target = {4, 1, 3, 2},
                                 .needs = {puzzlesolved(4)}, .sets = puzzlesolved(5), .offers = {5}}},
-      // View 18, the fan, and view 7, the piano, whose wheels count the things painted on it.
+      // View 18, the fan, which spreads at a touch and then lies open in the bar too.
       {"fan_cover", TriggerClip{.form = Form::Cover, .sets = gap(4), .hidesBlocker = true}},
       {"object4", changesWith(gap(4))},
+      // View 7, the piano. Its wheels count the things painted on the fan.
       {"bcvbvb_51", WheelLock{.symbols = 10, .state = arr(6), .target = {9, 8, 9, 4},
                               .needs = {gap(4)}, .sets = puzzlesolved(6), .eats = 4, .offers = {6}}},
       // View 13, the harp's pedal, which hoists the portrait off the niche.
@@ -108,17 +109,19 @@ LevelDesign level4() {
       {"bc_55", TargetView{.hit = pieceHit(6), .end = 17, .offers = {7}}},
       // View 9, the tuba, which blows out what is stuck in it.
       {"bmbnm_59", TriggerClip{.form = Form::Animated, .sets = gap(1), .end = 13, .offers = {8}}},
-      // View 10, the monkey, and view 11, the metronome, whose digits are his two plates overlaid.
+      // View 10, the monkey, who claps his cymbals, loses his fez and shows two plates.
       {"bcv_62", SlotBoard{.parts = {pieceHit(7), pieceHit(8)}, .complete = a(12), .end = 9,
                            .offers = {9}}},
+      // View 11, the metronome. Its digits are the monkey's plates, one laid on the other.
       {"bmb_63", WheelLock{.symbols = 10, .state = arr(7), .target = {7, 5},
                            .needs = {a(12)}, .sets = puzzlesolved(7), .offers = {10}}},
       // View 14, the cord beside the door, which draws the stage's curtain.
       {"bnmbnm_133", TriggerClip{.form = Form::SceneReturn, .sets = gap(3), .end = 17,
                                  .scene = "page2"}},
-      // View 12, the birdcage, and view 13, the harp, which wants the next note of each bird's song.
+      // View 12, the birdcage, where each of the three birds sings a pattern.
       {"b_65", SlotBoard{.parts = {pieceHit(5), pieceHit(9), pieceHit(10)}, .complete = a(11),
                          .end = 15}},
+      // View 13, the harp. It wants the next sign of each bird's song.
       {"bcvbcv_66", WheelLock{.symbols = 4, .state = arr(8), .target = {4, 2, 3},
                               .needs = {a(11)}, .sets = puzzlesolved(8), .offers = {11}}},
       // View 14 and its scene: the double door.
