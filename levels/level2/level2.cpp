@@ -69,7 +69,7 @@ LevelDesign level2() {
 
     .stacks = {{.stack = 1, .members = {3, 6, 8, 10}, .view = 16, .board = "box2"}},
 
-    // The balances, the spring scale, the clock and the measuring jug.
+    // The broken plates, the spring scale, the clock and the measuring jug.
     .clueViews = {{.view = 2, .sets = a(1)}, {.view = 8, .sets = a(2)},
                   {.view = 9, .sets = a(3)}, {.view = 10, .sets = a(4)}},
 
@@ -89,10 +89,10 @@ LevelDesign level2() {
     },
 
     .clips = {
-      // The pantry's curtain, which hides the balances.
+      // The pantry's curtain, which hides the broken plates.
       {"b_158", TriggerClip{.form = Form::SceneReturn, .sets = gap(2), .end = 16,
                             .scene = "page2"}},
-      // The dresser's cupboard: the four tins on the balances, view 2, heaviest first.
+      // The dresser's cupboard: the plate in view 2 that each of its shards fits.
       {"bcx_4", WheelLock{.symbols = 4, .state = arr(1), .target = {3, 1, 4, 2},
                           .needs = {a(1)}, .sets = puzzlesolved(1), .offers = {1}}},
       // The recipe book, and its icon.
@@ -107,7 +107,7 @@ LevelDesign level2() {
       // The crumpled tea towel, close up and as it lies in the kitchen.
       {"b_19", TargetView{.hit = pieceHit(4), .end = 19}},
       {"towel_look", after(pieceHit(4))},
-      // The milk churn: what comes next in each row of the ironed towel, view 5.
+      // The milk churn: what faces the wrong way in each row of the ironed towel, view 5.
       {"vbmx_22", WheelLock{.symbols = 3, .state = arr(3), .target = {3, 1, 2},
                             .needs = {pieceHit(4)}, .sets = puzzlesolved(3), .offers = {5}}},
       // The waffle iron, and its icon.
