@@ -109,6 +109,19 @@ LevelDesign level9() {
       // The sun opens the east doors on the morning.
       {"bmvc_103", ExitClip{.trigger = pieceHit(10), .opened = 39, .blocksOpening = true,
                             .scene = "page2", .last = 106}},
+
+      // What the rooms show of the things that stay in reach after they have changed.
+      {"eyepiece_look", ItemLookClip{.looks = {{.when = puzzlesolved(1)}}}},
+      {"cabinet_look", ItemLookClip{.looks = {{.when = pieceTaken(2), .frame = 3},
+                                              {.when = puzzlesolved(7)}}, .refreshFrame = 4}},
+      {"star_look", ItemLookClip{.looks = {{.when = a(11), .frame = 5},
+                                           {.when = pieceHit(5), .frame = 4},
+                                           {.when = pieceHit(4), .frame = 3},
+                                           {.when = pieceHit(3)}}, .refreshFrame = 6}},
+      {"atlas_look", ItemLookClip{.looks = {{.when = pieceHit(7)}}}},
+      {"engine_look", ItemLookClip{.looks = {{.when = puzzlesolved(9), .frame = 3},
+                                             {.when = pieceHit(8)}}, .refreshFrame = 4}},
+      {"spectroscope_look", ItemLookClip{.looks = {{.when = pieceHit(9)}}}},
     },
   };
 }
