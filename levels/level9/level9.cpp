@@ -71,7 +71,7 @@ LevelDesign level9() {
       // The locket's lid, and its icon.
       {"zfxsh_79", TriggerClip{.form = Form::Cover, .sets = gap(11), .hidesBlocker = true}},
       {"object1", ItemLookClip{.looks = {{.when = gap(11)}}}},
-      // The mineral cabinet takes what the locket's three balances weigh, heaviest first.
+      // The cabinet of weights takes what the locket's three balances weigh, heaviest first.
       {"bmcv_19", WheelLock{.symbols = 4, .state = arr(7), .target = {3, 4, 2, 1},
                             .needs = {gap(11)}, .sets = puzzlesolved(7), .eats = 1, .offers = {2}}},
       // The barograph takes the answers to the sums on the slate in that cabinet.
