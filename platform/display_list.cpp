@@ -7,6 +7,10 @@
 namespace vurna {
 namespace {
 
+// In the stage's units. The pixels along a picture's edge may be only partly covered.
+constexpr double kSoftEdge = 2;
+constexpr double kWorthCutting = 100 * 100;
+
 Rect extent(const DrawOp& op) {
   return op.picture ? op.toStage.apply(op.area).intersected(op.mask) : op.mask;
 }
@@ -21,12 +25,40 @@ bool inside(const Rect& inner, const Rect& outer) {
          inner.bottom() <= outer.bottom();
 }
 
+double areaOf(const Rect& rect) { return rect.width * rect.height; }
+
+// Draws only the strips of `op` that lie around the hole.
+void appendAround(const DrawOp& op, const Rect& hole, DisplayList& list) {
+  const Rect& all = op.mask;
+  for (const Rect& strip : {Rect{all.x, all.y, all.width, hole.y - all.y},
+                            Rect{all.x, hole.y, hole.x - all.x, hole.height},
+                            Rect{hole.right(), hole.y, all.right() - hole.right(), hole.height},
+                            Rect{all.x, hole.bottom(), all.width, all.bottom() - hole.bottom()}}) {
+    DrawOp part = op;
+    part.mask = all.intersected(strip);
+    if (!extent(part).empty()) list.push_back(std::move(part));
+  }
+}
+
+// A close-up hides most of a scene and its backdrop, and filling pixels is what a frame costs.
+void leaveOut(const Rect& covered, DisplayList& list) {
+  const Rect hole{covered.x + kSoftEdge, covered.y + kSoftEdge, covered.width - 2 * kSoftEdge,
+                  covered.height - 2 * kSoftEdge};
+  for (DrawOp& below : std::exchange(list, {})) {
+    const Rect shown = extent(below);
+    if (inside(shown, covered)) continue;
+    if (below.picture && areaOf(shown.intersected(hole)) > kWorthCutting) {
+      appendAround(below, hole, list);
+    } else {
+      list.push_back(std::move(below));
+    }
+  }
+}
+
 void append(DrawOp op, DisplayList& list) {
   const Rect covered = extent(op);
   if (covered.empty()) return;
-  if (hidesWhatIsBeneath(op)) {
-    std::erase_if(list, [&](const DrawOp& below) { return inside(extent(below), covered); });
-  }
+  if (hidesWhatIsBeneath(op)) leaveOut(covered, list);
   list.push_back(std::move(op));
 }
 

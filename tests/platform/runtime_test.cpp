@@ -195,5 +195,25 @@ TEST_F(Runtime, AFloatingClipIsDraggedAboveTheRestAndOutOfItsMask) {
   EXPECT_EQ(displayList(stage).back().toStage.tx, 105);
 }
 
+TEST_F(Runtime, WhatShowsAroundAnOpaquePictureIsDrawnExactlyOnce) {
+  const auto sheet = [](bool opaque, Rect area) {
+    return Symbol{.picture = std::make_shared<Picture>(Picture{.opaque = opaque}),
+                  .pictureArea = area};
+  };
+  const Symbol both{
+      .children = {{.symbol = 0, .frames = {{1, 1}}}, {.symbol = 1, .frames = {{1, 1}}}}};
+  loader.start({std::make_shared<Movie>(
+      Movie{.symbols = {sheet(false, kStageArea), sheet(true, {100, 50, 600, 300}), both}})});
+  const DisplayList list = displayList(stage);
+  const auto timesDrawn = [&](Point at) {
+    return std::ranges::count_if(
+        list, [&](const DrawOp& op) { return !op.picture->opaque && op.mask.contains(at); });
+  };
+  for (const Point at : {Point{5, 5}, {100.5, 200}, {699.5, 52}, {400, 349.5}, {799, 479}}) {
+    EXPECT_EQ(timesDrawn(at), 1) << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(timesDrawn({400, 200}), 0);
+}
+
 }  // namespace
 }  // namespace vurna
