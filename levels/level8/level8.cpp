@@ -40,7 +40,7 @@ LevelDesign level8() {
     },
 
     .items = {
-      // Four enamel petals.
+      // Four enamel petals: under the pot, in the fountain, in the flytrap and on the floor.
       {.piece = 1, .picture = "pp"},
       {.piece = 2, .picture = "pp"},
       {.piece = 3, .picture = "pp"},
@@ -80,7 +80,7 @@ LevelDesign level8() {
       // The beehive: the way that each bee flew.
       {"vcxv_17", WheelLock{.symbols = 8, .state = arr(1), .target = {8, 4, 6},
                             .needs = {a(11)}, .sets = puzzlesolved(1), .offers = {5}}},
-      // The herbarium's clasp.
+      // The herbarium's clasp, and its icon, shut or open.
       {"zfxsh_79", TriggerClip{.form = Form::Cover, .sets = gap(11), .hidesBlocker = true}},
       {"object5", ItemLookClip{.looks = {{.when = gap(11)}}}},
       // The tool locker: the flower at the end of each pot's stem in the herbarium.
@@ -89,6 +89,7 @@ LevelDesign level8() {
       // The four dry pots, close up and on the scene. The last to be watered brings all into flower.
       {"fhjghk_26", SlotBoard{.parts = watered, .played = true, .complete = a(12)}},
       {"gtyikjghyolp_168", SlotBoard{.parts = watered, .played = true}},
+      // The can pours on each pot in turn.
       {"bncvmb_27", LendPart{.piece = 6, .callFrame = 7}},
       {"bncvmbcopy_29", LendPart{.piece = 6, .callFrame = 8}},
       {"bncvmbcopy2_31", LendPart{.piece = 6, .callFrame = 10}},
@@ -99,7 +100,7 @@ LevelDesign level8() {
       // The fruit scales: each fruit's weight, from the balances on the cupboard's chart.
       {"bnvnbvn_44", WheelLock{.symbols = 10, .state = arr(4), .target = {8, 8, 5},
                                .needs = {puzzlesolved(3)}, .sets = puzzlesolved(4), .offers = {8}}},
-      // The apple, which the knife halves.
+      // The apple, which the knife halves, and its icon.
       {"b_42", TargetView{.hit = pieceHit(8), .end = 18}},
       {"object7", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
       // The cider press: the four stretches of the worm's tunnel, and the number of pips.
@@ -109,7 +110,7 @@ LevelDesign level8() {
       // The cracked bell jar, and the water lily that opens for the dragonfly.
       {"bcvm_51", TargetView{.hit = pieceHit(9), .end = 17, .offers = {10}}},
       {"bmcv_54", TargetView{.hit = pieceHit(10), .end = 17, .offers = {11}}},
-      // The snail watch's lid.
+      // The snail watch's lid, and its icon, shut or open.
       {"bmv_84", TriggerClip{.form = Form::Cover, .sets = gap(12)}},
       {"object11", ItemLookClip{.looks = {{.when = gap(12)}}}},
       // The sundial: where the snail on each of the watch's rings stands.
@@ -130,6 +131,13 @@ LevelDesign level8() {
       // The tool chest: what the gauge reads at the holes with one to five toadstools.
       {"bv_76", WheelLock{.symbols = 10, .state = arr(9), .target = {5, 8, 4, 6, 9},
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},
+      // On the scenes: what has already changed in a view that can still be entered.
+      {"poppy_look", ItemLookClip{.looks = {{.when = a(11)}}}},
+      {"cupboard_look", ItemLookClip{.looks = {{.when = pieceTaken(7)},
+                                               {.when = puzzlesolved(3), .frame = 4}}}},
+      {"frog_look", ItemLookClip{.looks = {{.when = gap(4)}}}},
+      {"sundial_look", ItemLookClip{.looks = {{.when = puzzlesolved(6)}}}},
+      {"boiler_look", ItemLookClip{.looks = {{.when = puzzlesolved(7)}}}},
       // The tower door, bound shut by a vine.
       {"bvbnvcopy_80", ExitClip{.trigger = pieceHit(13), .opened = 40, .blocksOpening = true,
                                 .scene = "page3", .last = 106}},
