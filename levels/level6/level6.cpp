@@ -5,6 +5,12 @@
 #include "levels/levels.h"
 
 namespace vurna {
+namespace {
+
+// A piece of a scene that looks different once the flag is set.
+ItemLookClip changesWith(Flag flag) { return {.looks = {{.when = flag}}}; }
+
+}  // namespace
 
 // clang-format off
 LevelDesign level6() {
@@ -42,14 +48,14 @@ LevelDesign level6() {
     .items = {
       {.piece = 1, .picture = "pp"},    // the crucible
       {.piece = 2, .picture = "pp1"},   // the crank
-      {.piece = 3, .picture = "pp2"},   // four cogs
-      {.piece = 4, .picture = "pp"},
-      {.piece = 5, .picture = "pp1"},
-      {.piece = 6, .picture = "pp3"},
+      {.piece = 3, .picture = "pp2"},   // the cog in the writing box
+      {.piece = 4, .picture = "pp"},    // the cuckoo's cog
+      {.piece = 5, .picture = "pp1"},   // the tortoise's cog
+      {.piece = 6, .picture = "pp3"},   // the cog in the vice
       {.piece = 7, .picture = "pp2"},   // the handwheel
-      {.piece = 8, .picture = "pp4"},   // three clock weights
-      {.piece = 9, .picture = "pp3"},
-      {.piece = 10, .picture = "pp5"},
+      {.piece = 8, .picture = "pp4"},   // the clock weight in the chest
+      {.piece = 9, .picture = "pp3"},   // the weight in the cupboard
+      {.piece = 10, .picture = "pp5"},  // the weight in the tub
       {.piece = 11, .picture = "pp4", .num = 22, .refreshUntil = puzzlesolved(6)},  // the notebook
       {.piece = 12, .picture = "pp5"},  // the bellows
       {.piece = 13, .picture = "pp6"},  // the key's mould
@@ -141,6 +147,26 @@ LevelDesign level6() {
       {"mb_71", TargetView{.hit = pieceHit(14), .end = 15, .offers = {15}}},
       {"bvbnvcopy_73", ExitClip{.trigger = pieceHit(15), .opened = 40, .blocksOpening = true,
                                 .scene = "page2", .last = 104}},
+
+      // The rooms keep up with their close-ups: parts fitted, shutters and doors open, figures written.
+      {"crucible_look", changesWith(pieceHit(1))},
+      {"handwheel_look", changesWith(pieceHit(7))},
+      {"bellows_look", changesWith(pieceHit(12))},
+      {"mould_look", changesWith(pieceHit(13))},
+      {"chime_look", changesWith(puzzlesolved(1))},
+      {"cabinet_look", changesWith(gap(2))},
+      {"scribe_look", changesWith(pieceHit(2))},
+      {"cupboard_look", changesWith(gap(7))},
+      // The master clock with one to four cogs.
+      {"master_clock_look", ItemLookClip{.looks = {{.when = pieceHit(6), .frame = 5},
+                                                   {.when = pieceHit(5), .frame = 4},
+                                                   {.when = pieceHit(4), .frame = 3},
+                                                   {.when = pieceHit(3)}}, .refreshFrame = 6}},
+      // The hatch with one weight, with two, with its shutter up, and open.
+      {"hatch_look", ItemLookClip{.looks = {{.when = puzzlesolved(7), .frame = 5},
+                                            {.when = a(12), .frame = 4},
+                                            {.when = pieceHit(9), .frame = 3},
+                                            {.when = pieceHit(8)}}, .refreshFrame = 6}},
     },
   };
 }
