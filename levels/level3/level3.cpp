@@ -4,6 +4,14 @@
 #include "levels/levels.h"
 
 namespace vurna {
+namespace {
+
+// A hiding place as its room shows it: frame 2 once it is open, frame 4 once its item is taken.
+ItemLookClip openThenEmpty(Flag open, int piece) {
+  return {.looks = {{.when = pieceTaken(piece), .frame = 4}, {.when = open}}};
+}
+
+}  // namespace
 
 // clang-format off
 LevelDesign level3() {
@@ -37,21 +45,21 @@ LevelDesign level3() {
 
     .items = {
       {.piece = 1, .picture = "pp"},    // the spigot, on the quay
-      {.piece = 2, .picture = "pp"},    // the pump handle
-      {.piece = 3, .picture = "pp1"},   // the cork
+      {.piece = 2, .picture = "pp"},    // the pump handle, in the casket
+      {.piece = 3, .picture = "pp1"},   // the cork, in the ice box
       {.piece = 4, .picture = "pp1"},   // a pearl, in the bronze frog
       {.piece = 5, .picture = "pp2"},   // a pearl, in the oyster
       {.piece = 6, .picture = "pp2"},   // a bottle of wine, in the bucket
       {.piece = 7, .picture = "pp3"},   // a bottle of wine, in the crate
-      {.piece = 8, .picture = "pp4"},   // the magnet
-      {.piece = 9, .picture = "pp3"},   // the corkscrew
+      {.piece = 8, .picture = "pp4"},   // the magnet, in the wine rack
+      {.piece = 9, .picture = "pp3"},   // the corkscrew, under the crane
       // The message in a bottle.
       {.piece = 10, .picture = "ppp", .num = 21, .refreshUntil = puzzlesolved(5)},
       {.piece = 11, .picture = "pp7"},  // a valve wheel, in the cheese safe
       {.piece = 12, .picture = "pp5"},  // a valve wheel, in the dumb waiter
       {.piece = 13, .picture = "pp6"},  // a valve wheel, in the diving helmet
-      {.piece = 14, .picture = "pp5"},  // the press's bar
-      {.piece = 15, .picture = "pp6"},  // the lyre key
+      {.piece = 14, .picture = "pp5"},  // the press's bar, under the valves
+      {.piece = 15, .picture = "pp6"},  // the lyre key, in the ice
     },
 
     .stacks = {
@@ -108,6 +116,7 @@ LevelDesign level3() {
       {"b_40", TriggerClip{.form = Form::Animated, .sets = gap(8), .end = 13, .offers = {10}}},
       // The message, drawn from its bottle.
       {"bxcmbv_41", TargetView{.hit = pieceHit(9), .end = 25}},
+      // The bottle's icon, which becomes the message.
       {"object10", ItemLookClip{.looks = {{.when = pieceHit(9)}}}},
       // The cheese safe. The message's two sums give the worth of a cheese and of a mouse.
       {"bmcv_44", WheelLock{.symbols = 10, .state = arr(5), .target = {7, 5}, .needs = {pieceHit(9)},
@@ -124,12 +133,26 @@ LevelDesign level3() {
       // The door to the music room's stair.
       {"bvbnvcopy_57", ExitClip{.trigger = pieceHit(15), .opened = 21, .scene = "page2", .last = 77}},
 
-      // What the rooms show of the fountain's strand, which may be left at any point.
+      // What the rooms show of each close-up.
       {"tun_look", ItemLookClip{.looks = {{.when = pieceHit(1)}}}},
-      {"pump_look", ItemLookClip{.looks = {{.when = gap(4)}}}},
+      {"casket_look", openThenEmpty(puzzlesolved(1), 2)},
+      {"pump_look", ItemLookClip{.looks = {{.when = gap(4)}, {.when = pieceHit(2), .frame = 4}}}},
+      {"icebox_look", openThenEmpty(puzzlesolved(2), 3)},
       {"trough_look", ItemLookClip{.looks = {{.when = pieceHit(3)}}}},
-      {"frog_look", ItemLookClip{.looks = {{.when = pieceTaken(4)}}}},
+      {"frog_look", openThenEmpty(puzzlesolved(3), 4)},
+      {"oyster_look", openThenEmpty(gap(5), 5)},
       {"fountain_look", ItemLookClip{.looks = {{.when = puzzlesolved(4)}}}},
+      {"bucket_look", ItemLookClip{.looks = {{.when = gap(7)}}}},
+      {"crate_look", openThenEmpty(gap(6), 7)},
+      {"rack_look", ItemLookClip{.looks = {{.when = pieceTaken(8), .frame = 4}, {.when = a(12)},
+                                           {.when = pieceHit(6), .frame = 5}}}},
+      {"crane_look", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
+      {"culvert_look", ItemLookClip{.looks = {{.when = gap(8)}}}},
+      {"safe_look", openThenEmpty(puzzlesolved(5), 11)},
+      {"waiter_look", openThenEmpty(gap(9), 12)},
+      {"helmet_look", openThenEmpty(gap(10), 13)},
+      {"valves_look", ItemLookClip{.looks = {{.when = a(13)}}}},
+      {"press_look", openThenEmpty(pieceHit(14), 15)},
     },
   };
 }
