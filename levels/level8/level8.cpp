@@ -97,7 +97,7 @@ LevelDesign level8() {
       // The seed cupboard: the number of flowers on the plant of each leaf.
       {"bmcv_39", WheelLock{.symbols = 5, .state = arr(3), .target = {4, 2, 3, 5},
                             .needs = watered, .sets = puzzlesolved(3), .offers = {7}}},
-      // The fruit scales: each fruit's weight, from the balances on the cupboard's chart.
+      // The fruit store: the digit that each fruit forms among the others, on the cupboard's trees.
       {"bnvnbvn_44", WheelLock{.symbols = 10, .state = arr(4), .target = {8, 8, 5},
                                .needs = {puzzlesolved(3)}, .sets = puzzlesolved(4), .offers = {8}}},
       // The apple, which the knife halves, and its icon.
