@@ -121,6 +121,18 @@ LevelDesign level7() {
       // The padlocked door to the glasshouse.
       {"bvbnvcopy_61", ExitClip{.trigger = pieceHit(12), .opened = 40, .blocksOpening = true,
                                 .scene = "page1", .last = 106}},
+
+      // What the rooms show of things that have changed and can still be visited.
+      {"house_look", ItemLookClip{.looks = {{.when = puzzlesolved(1)}}}},
+      {"ark_look", ItemLookClip{.looks = {{.when = puzzlesolved(2)}}}},
+      {"basket_look", ItemLookClip{.looks = {{.when = pieceHit(6)}}}},
+      {"lamp_look", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
+      {"fort_look", ItemLookClip{.looks = {{.when = puzzlesolved(8)}}}},
+      {"star_look", ItemLookClip{.looks = {{.when = pieceHit(10), .frame = 6},
+                                           {.when = pieceHit(9), .frame = 5},
+                                           {.when = pieceHit(7), .frame = 4},
+                                           {.when = pieceHit(3), .frame = 3},
+                                           {.when = pieceHit(1)}}, .refreshFrame = 7}},
     },
   };
 }
