@@ -41,7 +41,7 @@ LevelDesign level7() {
       {.piece = 1, .picture = "pp"},              // a pane of the star, in the dovecote
       {.piece = 2, .picture = "pp1", .num = 20},  // the luggage label, in the dovecote
       {.piece = 3, .picture = "pp"},              // a pane, in the trunk
-      {.piece = 4, .picture = "pp2", .num = 21},  // the fan, in the jack-in-the-box
+      {.piece = 4, .picture = "pp2", .num = 21},  // the folding block, in the jack-in-the-box
       {.piece = 5, .picture = "pp1", .num = 22},  // the sampler, in the hatbox
       {.piece = 6, .picture = "pp3"},             // the crank, in the sewing machine
       {.piece = 7, .picture = "pp2"},             // a pane, in the hoist's basket
@@ -85,9 +85,9 @@ LevelDesign level7() {
       // The jack-in-the-box. Its arrows point as the jumping jack's limbs do, suit by suit.
       {"b_23", WheelLock{.symbols = 8, .state = arr(5), .target = {7, 5, 2, 8},
                          .needs = {gap(1)}, .sets = puzzlesolved(5), .offers = {4}}},
-      // The fan spreads, in view 21.
+      // The folding block falls open, in view 21.
       {"mnbmbnm_27", TriggerClip{.form = Form::Animated, .sets = gap(2), .end = 18}},
-      // The hatbox. It counts the swallows and the butterflies on the fan.
+      // The hatbox. It wants the faces opposite the swallow and the butterfly on the block.
       {"vbnbvncx_28", WheelLock{.symbols = 10, .state = arr(6), .target = {8, 6},
                                 .needs = {pieceTaken(4)}, .sets = puzzlesolved(6), .eats = 4,
                                 .offers = {5}}},

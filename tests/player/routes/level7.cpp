@@ -16,7 +16,7 @@ Route level7Route() {
       press(6, 1, gap(1)),
       dial(7, {7, 5, 2, 8}, puzzlesolved(5)),
       pick(7, 4),
-      {"spread the fan", 21, gap(2), [](Player& player) { player.tap("cc2"); }, puzzlesolved(6)},
+      {"open the block", 21, gap(2), [](Player& player) { player.tap("cc2"); }, puzzlesolved(6)},
       dial(8, {8, 6}, puzzlesolved(6)),
       pick(8, 5),
       look(22, puzzlesolved(7)),
