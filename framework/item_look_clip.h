@@ -1,6 +1,7 @@
 // An icon or a picture that picks its look from the state store.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <vector>
 
@@ -25,5 +26,15 @@ struct ItemLookClip {
   void bind(Clip& clip, LevelRoot& level) const;
   void expect(const ArtProbe& art) const { art.hasFrames(refreshFrame); }
 };
+
+// The usual rule: frame 2 once the first flag is set, frame 3 once the second is, and so on. The
+// frame after the last look refreshes.
+ItemLookClip changesWith(std::same_as<Flag> auto... flags) {
+  ItemLookClip clip{.refreshFrame = 2};
+  for (const Flag flag : {flags...}) {
+    clip.looks.insert(clip.looks.begin(), {.when = flag, .frame = clip.refreshFrame++});
+  }
+  return clip;
+}
 
 }  // namespace vurna

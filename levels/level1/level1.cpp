@@ -64,7 +64,7 @@ LevelDesign level1() {
       {"bc_12", WheelLock{.symbols = 10, .state = arr(2), .target = {9, 4, 5, 7},
                           .needs = {pieceHit(1)}, .sets = puzzlesolved(2), .offers = {2, 3}}},
       {"bmv_89", TriggerClip{.form = Form::Cover, .sets = gap(1), .hidesBlocker = true}},
-      {"object2", ItemLookClip{.looks = {{.when = gap(1)}}}},
+      {"object2", changesWith(gap(1))},
       {"vnvbn_18", WheelLock{.symbols = 4, .state = arr(3), .target = {4, 1, 2, 3},
                              .needs = {gap(1)}, .sets = puzzlesolved(3), .eats = 2, .offers = {4}}},
       {"bxcvbm_22", TargetView{.hit = pieceHit(4), .end = 12}},

@@ -4,12 +4,6 @@
 #include "levels/levels.h"
 
 namespace vurna {
-namespace {
-
-// A picture that changes once the flag is set.
-ItemLookClip after(Flag flag) { return {.looks = {{.when = flag}}}; }
-
-}  // namespace
 
 // clang-format off
 LevelDesign level2() {
@@ -97,7 +91,7 @@ LevelDesign level2() {
                           .needs = {a(1)}, .sets = puzzlesolved(1), .offers = {1}}},
       // The recipe book, and its icon.
       {"vm_68", TriggerClip{.form = Form::Cover, .sets = gap(4), .hidesBlocker = true}},
-      {"object1", after(gap(4))},
+      {"object1", changesWith(gap(4))},
       // The tureen: how many of each ingredient the recipe, view 21, shows.
       {"bc_12", WheelLock{.symbols = 5, .state = arr(2), .target = {3, 4, 5, 2},
                           .needs = {gap(4)}, .sets = puzzlesolved(2), .eats = 1, .offers = {2}}},
@@ -106,13 +100,13 @@ LevelDesign level2() {
 
       // The crumpled tea towel, close up and as it lies in the kitchen.
       {"b_19", TargetView{.hit = pieceHit(4), .end = 19}},
-      {"towel_look", after(pieceHit(4))},
+      {"towel_look", changesWith(pieceHit(4))},
       // The milk churn: what faces the wrong way in each row of the ironed towel, view 5.
       {"vbmx_22", WheelLock{.symbols = 3, .state = arr(3), .target = {3, 1, 2},
                             .needs = {pieceHit(4)}, .sets = puzzlesolved(3), .offers = {5}}},
       // The waffle iron, and its icon.
       {"bmv_69", TriggerClip{.form = Form::Cover, .sets = gap(5), .hidesBlocker = true}},
-      {"object5", after(gap(5))},
+      {"object5", changesWith(gap(5))},
       // The gingerbread house: the digits that the waffle iron, view 22, holds in mirror image.
       {"bvxcmv_27", WheelLock{.symbols = 10, .state = arr(4), .target = {4, 8, 9},
                               .needs = {gap(5)}, .sets = puzzlesolved(4), .eats = 5,
@@ -123,7 +117,7 @@ LevelDesign level2() {
                              .sets = puzzlesolved(5), .offers = {7}}},
       // The colander on the pantry wall, lit from within by the candle, and the marks that leaves.
       {"vnbmbnm_40", LendTarget{.piece = 7}},
-      {"scorch_look", after(pieceHit(7))},
+      {"scorch_look", changesWith(pieceHit(7))},
       // The oven: the digits that the colander throws on the wall, view 12.
       {"b_41", WheelLock{.symbols = 10, .state = arr(6), .target = {6, 8, 5, 7},
                          .needs = {pieceHit(7)}, .sets = puzzlesolved(6), .eats = 7,
@@ -160,16 +154,16 @@ LevelDesign level2() {
                                 .last = 89}},
 
       // As the rooms show them: what has been opened,
-      {"cupboard_look", after(puzzlesolved(1))}, {"tureen_look", after(puzzlesolved(2))},
-      {"churn_look", after(puzzlesolved(3))},    {"loft_look", after(puzzlesolved(4))},
-      {"hatch_look", after(puzzlesolved(5))},    {"oven_look", after(puzzlesolved(6))},
-      {"bin_look", after(puzzlesolved(7))},      {"mill_look", after(pieceHit(2))},
+      {"cupboard_look", changesWith(puzzlesolved(1))}, {"tureen_look", changesWith(puzzlesolved(2))},
+      {"churn_look", changesWith(puzzlesolved(3))},    {"loft_look", changesWith(puzzlesolved(4))},
+      {"hatch_look", changesWith(puzzlesolved(5))},    {"oven_look", changesWith(puzzlesolved(6))},
+      {"bin_look", changesWith(puzzlesolved(7))},      {"mill_look", changesWith(pieceHit(2))},
       // the eggs in the nest,
-      {"egg_look1", after(pieceHit(3))},         {"egg_look2", after(pieceHit(6))},
-      {"egg_look3", after(pieceHit(8))},         {"egg_look4", after(pieceHit(10))},
+      {"egg_look1", changesWith(pieceHit(3))},         {"egg_look2", changesWith(pieceHit(6))},
+      {"egg_look3", changesWith(pieceHit(8))},         {"egg_look4", changesWith(pieceHit(10))},
       // and the utensils on the rack.
-      {"hook_look1", after(pieceHit(11))},       {"hook_look2", after(pieceHit(12))},
-      {"hook_look3", after(pieceHit(13))},       {"hook_look4", after(pieceHit(14))},
+      {"hook_look1", changesWith(pieceHit(11))},       {"hook_look2", changesWith(pieceHit(12))},
+      {"hook_look3", changesWith(pieceHit(13))},       {"hook_look4", changesWith(pieceHit(14))},
     },
   };
 }

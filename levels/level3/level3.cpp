@@ -117,7 +117,7 @@ LevelDesign level3() {
       // The message, drawn from its bottle.
       {"bxcmbv_41", TargetView{.hit = pieceHit(9), .end = 25}},
       // The bottle's icon, which becomes the message.
-      {"object10", ItemLookClip{.looks = {{.when = pieceHit(9)}}}},
+      {"object10", changesWith(pieceHit(9))},
       // The cheese safe. The message's two sums give the worth of a cheese and of a mouse.
       {"bmcv_44", WheelLock{.symbols = 10, .state = arr(5), .target = {7, 5}, .needs = {pieceHit(9)},
                             .sets = puzzlesolved(5), .eats = 10, .offers = {11}}},
@@ -134,24 +134,24 @@ LevelDesign level3() {
       {"bvbnvcopy_57", ExitClip{.trigger = pieceHit(15), .opened = 21, .scene = "page2", .last = 77}},
 
       // What the rooms show of each close-up.
-      {"tun_look", ItemLookClip{.looks = {{.when = pieceHit(1)}}}},
+      {"tun_look", changesWith(pieceHit(1))},
       {"casket_look", openThenEmpty(puzzlesolved(1), 2)},
       {"pump_look", ItemLookClip{.looks = {{.when = gap(4)}, {.when = pieceHit(2), .frame = 4}}}},
       {"icebox_look", openThenEmpty(puzzlesolved(2), 3)},
-      {"trough_look", ItemLookClip{.looks = {{.when = pieceHit(3)}}}},
+      {"trough_look", changesWith(pieceHit(3))},
       {"frog_look", openThenEmpty(puzzlesolved(3), 4)},
       {"oyster_look", openThenEmpty(gap(5), 5)},
-      {"fountain_look", ItemLookClip{.looks = {{.when = puzzlesolved(4)}}}},
-      {"bucket_look", ItemLookClip{.looks = {{.when = gap(7)}}}},
+      {"fountain_look", changesWith(puzzlesolved(4))},
+      {"bucket_look", changesWith(gap(7))},
       {"crate_look", openThenEmpty(gap(6), 7)},
       {"rack_look", ItemLookClip{.looks = {{.when = pieceTaken(8), .frame = 4}, {.when = a(12)},
                                            {.when = pieceHit(6), .frame = 5}}}},
-      {"crane_look", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
-      {"culvert_look", ItemLookClip{.looks = {{.when = gap(8)}}}},
+      {"crane_look", changesWith(pieceHit(8))},
+      {"culvert_look", changesWith(gap(8))},
       {"safe_look", openThenEmpty(puzzlesolved(5), 11)},
       {"waiter_look", openThenEmpty(gap(9), 12)},
       {"helmet_look", openThenEmpty(gap(10), 13)},
-      {"valves_look", ItemLookClip{.looks = {{.when = a(13)}}}},
+      {"valves_look", changesWith(a(13))},
       {"press_look", openThenEmpty(pieceHit(14), 15)},
     },
   };

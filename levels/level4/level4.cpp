@@ -4,17 +4,6 @@
 #include "levels/levels.h"
 
 namespace vurna {
-namespace {
-
-// A piece of a scene that looks different once the flag is set.
-ItemLookClip changesWith(Flag flag) { return {.looks = {{.when = flag}}}; }
-
-// One that opens on an item, and shows it until it is taken.
-ItemLookClip opensOn(int piece, Flag opened) {
-  return {.looks = {{.when = pieceTaken(piece), .frame = 3}, {.when = opened}}, .refreshFrame = 4};
-}
-
-}  // namespace
 
 // clang-format off
 LevelDesign level4() {
@@ -131,20 +120,19 @@ LevelDesign level4() {
       // The scenes show what has been done.
       {"portrait", ItemLookClip{.looks = {{.when = gap(2)}}, .seen = a(18)}},
       {"curtain", ItemLookClip{.looks = {{.when = gap(3)}}, .seen = a(19)}},
-      {"violin_picture", ItemLookClip{.looks = {{.when = puzzlesolved(9), .frame = 3},
-                                                {.when = pieceHit(1)}}, .refreshFrame = 4}},
-      {"violin_case", opensOn(2, puzzlesolved(1))},
-      {"gramophone", opensOn(3, puzzlesolved(2))},
+      {"violin_picture", changesWith(pieceHit(1), puzzlesolved(9))},
+      {"violin_case", changesWith(puzzlesolved(1), pieceTaken(2))},
+      {"gramophone", changesWith(puzzlesolved(2), pieceTaken(3))},
       {"organ", changesWith(puzzlesolved(3))},
-      {"barrel_organ", opensOn(4, puzzlesolved(4))},
-      {"drum", opensOn(5, puzzlesolved(5))},
-      {"piano", opensOn(6, puzzlesolved(6))},
-      {"dome", opensOn(7, pieceHit(6))},
-      {"tuba", opensOn(8, gap(1))},
-      {"monkey", opensOn(9, a(12))},
-      {"metronome", opensOn(10, puzzlesolved(7))},
+      {"barrel_organ", changesWith(puzzlesolved(4), pieceTaken(4))},
+      {"drum", changesWith(puzzlesolved(5), pieceTaken(5))},
+      {"piano", changesWith(puzzlesolved(6), pieceTaken(6))},
+      {"dome", changesWith(pieceHit(6), pieceTaken(7))},
+      {"tuba", changesWith(gap(1), pieceTaken(8))},
+      {"monkey", changesWith(a(12), pieceTaken(9))},
+      {"metronome", changesWith(puzzlesolved(7), pieceTaken(10))},
       {"birdcage", changesWith(a(11))},
-      {"harp", opensOn(11, puzzlesolved(8))},
+      {"harp", changesWith(puzzlesolved(8), pieceTaken(11))},
     },
   };
 }

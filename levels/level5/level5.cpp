@@ -5,12 +5,6 @@
 #include "levels/levels.h"
 
 namespace vurna {
-namespace {
-
-// A picture that shows its second look once the flag is set.
-ItemLookClip after(Flag flag) { return {.looks = {{.when = flag}}}; }
-
-}  // namespace
 
 // clang-format off
 LevelDesign level5() {
@@ -88,7 +82,7 @@ LevelDesign level5() {
                                   .end = 49, .offers = {3}}},
       // The swan compact holds four digits, each back to back with its reflection.
       {"zfxsh_79", TriggerClip{.form = Form::Cover, .sets = gap(11), .hidesBlocker = true}},
-      {"object3", after(gap(11))},
+      {"object3", changesWith(gap(11))},
       // The swan chest at the foot of the bed.
       {"bmcbvm_20", WheelLock{.symbols = 10, .state = arr(3), .target = {3, 4, 6, 5},
                               .needs = {gap(11)}, .sets = puzzlesolved(3), .eats = 3, .offers = {4}}},
@@ -102,7 +96,7 @@ LevelDesign level5() {
       {"b_39", TargetView{.hit = pieceHit(6), .end = 16, .offers = {7}}},
       // The locket holds pressed flowers: each leaf stands for the petals on its stem.
       {"bmv_81", TriggerClip{.form = Form::Cover, .sets = gap(12), .hidesBlocker = true}},
-      {"object7", after(gap(12))},
+      {"object7", changesWith(gap(12))},
       // The trunk, with a leaf over each wheel.
       {"mnbnmb_43", WheelLock{.symbols = 10, .state = arr(5), .target = {6, 4, 5},
                               .needs = {gap(12)}, .sets = puzzlesolved(5), .eats = 7, .offers = {8}}},
@@ -130,25 +124,25 @@ LevelDesign level5() {
       {"bvbnvcopy_76", ExitClip{.trigger = pieceHit(15), .opened = 40, .scene = "page1", .last = 106}},
 
       // The same things as the rooms show them.
-      {"lamps_look", after(gap(1))},
-      {"current_look", after(puzzlesolved(1))},
-      {"fan_look", after(gap(3))},
-      {"cabinet_look", after(puzzlesolved(2))},
-      {"music_box_look", after(gap(2))},
-      {"dancer_look", after(pieceHit(2))},
-      {"chest_look", after(puzzlesolved(3))},
-      {"screen_look", after(pieceHit(4))},
-      {"hatbox_look", after(puzzlesolved(4))},
-      {"parcel_look", after(pieceHit(5))},
-      {"slipper_look", after(pieceHit(6))},
-      {"trunk_look", after(puzzlesolved(5))},
-      {"press_look", after(puzzlesolved(6))},
-      {"headboard_look", after(puzzlesolved(7))},
-      {"washstand_look", after(pieceHit(11))},
-      {"clock_look", after(puzzlesolved(8))},
-      {"jewel_case_look", after(a(11))},
-      {"cloth_look", after(gap(4))},
-      {"bird_look", after(pieceHit(14))},
+      {"lamps_look", changesWith(gap(1))},
+      {"current_look", changesWith(puzzlesolved(1))},
+      {"fan_look", changesWith(gap(3))},
+      {"cabinet_look", changesWith(puzzlesolved(2))},
+      {"music_box_look", changesWith(gap(2))},
+      {"dancer_look", changesWith(pieceHit(2))},
+      {"chest_look", changesWith(puzzlesolved(3))},
+      {"screen_look", changesWith(pieceHit(4))},
+      {"hatbox_look", changesWith(puzzlesolved(4))},
+      {"parcel_look", changesWith(pieceHit(5))},
+      {"slipper_look", changesWith(pieceHit(6))},
+      {"trunk_look", changesWith(puzzlesolved(5))},
+      {"press_look", changesWith(puzzlesolved(6))},
+      {"headboard_look", changesWith(puzzlesolved(7))},
+      {"washstand_look", changesWith(pieceHit(11))},
+      {"clock_look", changesWith(puzzlesolved(8))},
+      {"jewel_case_look", changesWith(a(11))},
+      {"cloth_look", changesWith(gap(4))},
+      {"bird_look", changesWith(pieceHit(14))},
     },
   };
 }

@@ -5,12 +5,6 @@
 #include "levels/levels.h"
 
 namespace vurna {
-namespace {
-
-// A piece of a scene that looks different once the flag is set.
-ItemLookClip changesWith(Flag flag) { return {.looks = {{.when = flag}}}; }
-
-}  // namespace
 
 // clang-format off
 LevelDesign level6() {
@@ -128,13 +122,13 @@ LevelDesign level6() {
 
       // The notebook, and the scales whose four loads it lets the player weigh.
       {"bmcv_78", TriggerClip{.form = Form::Cover, .sets = gap(12)}},
-      {"object11", ItemLookClip{.looks = {{.when = gap(12)}}}},
+      {"object11", changesWith(gap(12))},
       {"bcvb_66", WheelLock{.symbols = 10, .state = arr(6), .target = {8, 8, 5, 7},
                             .needs = {gap(12)}, .sets = puzzlesolved(6), .eats = 11, .offers = {13}}},
 
       // The blueprint, and the coin board whose goal it shows.
       {"dfghfgk_76", TriggerClip{.form = Form::Cover, .sets = gap(11)}},
-      {"object16", ItemLookClip{.looks = {{.when = gap(11)}}}},
+      {"object16", changesWith(gap(11))},
       {"mbnm_38", CoinPathPuzzle{.paths = {{1, 7, 9}, {1, 8, 10}, {2, 3, 7}, {2, 6, 15}, {2, 7, 14},
                                            {2, 9, 5}, {3, 9, 6}, {4, 6, 3}, {4, 10, 4}, {5, 6, 2},
                                            {5, 10, 1}, {7, 8, 8}, {8, 9, 13}, {9, 10, 12}},
@@ -158,15 +152,9 @@ LevelDesign level6() {
       {"scribe_look", changesWith(pieceHit(2))},
       {"cupboard_look", changesWith(gap(7))},
       // The master clock with one to four cogs.
-      {"master_clock_look", ItemLookClip{.looks = {{.when = pieceHit(6), .frame = 5},
-                                                   {.when = pieceHit(5), .frame = 4},
-                                                   {.when = pieceHit(4), .frame = 3},
-                                                   {.when = pieceHit(3)}}, .refreshFrame = 6}},
+      {"master_clock_look", changesWith(pieceHit(3), pieceHit(4), pieceHit(5), pieceHit(6))},
       // The hatch with one weight, with two, with its shutter up, and open.
-      {"hatch_look", ItemLookClip{.looks = {{.when = puzzlesolved(7), .frame = 5},
-                                            {.when = a(12), .frame = 4},
-                                            {.when = pieceHit(9), .frame = 3},
-                                            {.when = pieceHit(8)}}, .refreshFrame = 6}},
+      {"hatch_look", changesWith(pieceHit(8), pieceHit(9), a(12), puzzlesolved(7))},
     },
   };
 }

@@ -123,16 +123,12 @@ LevelDesign level7() {
                                 .scene = "page1", .last = 106}},
 
       // What the rooms show of things that have changed and can still be visited.
-      {"house_look", ItemLookClip{.looks = {{.when = puzzlesolved(1)}}}},
-      {"ark_look", ItemLookClip{.looks = {{.when = puzzlesolved(2)}}}},
-      {"basket_look", ItemLookClip{.looks = {{.when = pieceHit(6)}}}},
-      {"lamp_look", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
-      {"fort_look", ItemLookClip{.looks = {{.when = puzzlesolved(8)}}}},
-      {"star_look", ItemLookClip{.looks = {{.when = pieceHit(10), .frame = 6},
-                                           {.when = pieceHit(9), .frame = 5},
-                                           {.when = pieceHit(7), .frame = 4},
-                                           {.when = pieceHit(3), .frame = 3},
-                                           {.when = pieceHit(1)}}, .refreshFrame = 7}},
+      {"house_look", changesWith(puzzlesolved(1))},
+      {"ark_look", changesWith(puzzlesolved(2))},
+      {"basket_look", changesWith(pieceHit(6))},
+      {"lamp_look", changesWith(pieceHit(8))},
+      {"fort_look", changesWith(puzzlesolved(8))},
+      {"star_look", changesWith(pieceHit(1), pieceHit(3), pieceHit(7), pieceHit(9), pieceHit(10))},
     },
   };
 }

@@ -82,7 +82,7 @@ LevelDesign level8() {
                             .needs = {a(11)}, .sets = puzzlesolved(1), .offers = {5}}},
       // The herbarium's clasp, and its icon, shut or open.
       {"zfxsh_79", TriggerClip{.form = Form::Cover, .sets = gap(11), .hidesBlocker = true}},
-      {"object5", ItemLookClip{.looks = {{.when = gap(11)}}}},
+      {"object5", changesWith(gap(11))},
       // The tool locker: the flower at the end of each pot's stem in the herbarium.
       {"b_22", WheelLock{.symbols = 3, .state = arr(2), .target = {3, 1, 2},
                          .needs = {gap(11)}, .sets = puzzlesolved(2), .eats = 5, .offers = {6}}},
@@ -102,7 +102,7 @@ LevelDesign level8() {
                                .needs = {puzzlesolved(3)}, .sets = puzzlesolved(4), .offers = {8}}},
       // The apple, which the knife halves, and its icon.
       {"b_42", TargetView{.hit = pieceHit(8), .end = 18}},
-      {"object7", ItemLookClip{.looks = {{.when = pieceHit(8)}}}},
+      {"object7", changesWith(pieceHit(8))},
       // The cider press: the four stretches of the worm's tunnel, and the number of pips.
       {"bmmcvb_47", WheelLock{.mixed = {4, 4, 4, 4, 10}, .state = arr(5), .target = {2, 4, 3, 1, 6},
                               .needs = {pieceHit(8)}, .sets = puzzlesolved(5), .eats = 7,
@@ -112,7 +112,7 @@ LevelDesign level8() {
       {"bmcv_54", TargetView{.hit = pieceHit(10), .end = 17, .offers = {11}}},
       // The snail watch's lid, and its icon, shut or open.
       {"bmv_84", TriggerClip{.form = Form::Cover, .sets = gap(12)}},
-      {"object11", ItemLookClip{.looks = {{.when = gap(12)}}}},
+      {"object11", changesWith(gap(12))},
       // The sundial: where the snail on each of the watch's rings stands.
       {"bmvc_57", WheelLock{.symbols = 10, .state = arr(6), .target = {5, 7, 9, 5},
                             .needs = {gap(12)}, .sets = puzzlesolved(6), .eats = 11}},
@@ -132,12 +132,12 @@ LevelDesign level8() {
       {"bv_76", WheelLock{.symbols = 10, .state = arr(9), .target = {5, 8, 4, 6, 9},
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},
       // On the scenes: what has already changed in a view that can still be entered.
-      {"poppy_look", ItemLookClip{.looks = {{.when = a(11)}}}},
+      {"poppy_look", changesWith(a(11))},
       {"cupboard_look", ItemLookClip{.looks = {{.when = pieceTaken(7)},
                                                {.when = puzzlesolved(3), .frame = 4}}}},
-      {"frog_look", ItemLookClip{.looks = {{.when = gap(4)}}}},
-      {"sundial_look", ItemLookClip{.looks = {{.when = puzzlesolved(6)}}}},
-      {"boiler_look", ItemLookClip{.looks = {{.when = puzzlesolved(7)}}}},
+      {"frog_look", changesWith(gap(4))},
+      {"sundial_look", changesWith(puzzlesolved(6))},
+      {"boiler_look", changesWith(puzzlesolved(7))},
       // The tower door, bound shut by a vine.
       {"bvbnvcopy_80", ExitClip{.trigger = pieceHit(13), .opened = 40, .blocksOpening = true,
                                 .scene = "page3", .last = 106}},

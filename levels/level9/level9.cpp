@@ -70,7 +70,7 @@ LevelDesign level9() {
                            .needs = {puzzlesolved(1)}, .sets = puzzlesolved(2), .offers = {1}}},
       // The locket's lid, and its icon.
       {"zfxsh_79", TriggerClip{.form = Form::Cover, .sets = gap(11), .hidesBlocker = true}},
-      {"object1", ItemLookClip{.looks = {{.when = gap(11)}}}},
+      {"object1", changesWith(gap(11))},
       // The cabinet of weights takes what the locket's three balances weigh, heaviest first.
       {"bmcv_19", WheelLock{.symbols = 4, .state = arr(7), .target = {3, 4, 2, 1},
                             .needs = {gap(11)}, .sets = puzzlesolved(7), .eats = 1, .offers = {2}}},
@@ -111,17 +111,12 @@ LevelDesign level9() {
                             .scene = "page2", .last = 106}},
 
       // What the rooms show of the things that stay in reach after they have changed.
-      {"eyepiece_look", ItemLookClip{.looks = {{.when = puzzlesolved(1)}}}},
-      {"cabinet_look", ItemLookClip{.looks = {{.when = pieceTaken(2), .frame = 3},
-                                              {.when = puzzlesolved(7)}}, .refreshFrame = 4}},
-      {"star_look", ItemLookClip{.looks = {{.when = a(11), .frame = 5},
-                                           {.when = pieceHit(5), .frame = 4},
-                                           {.when = pieceHit(4), .frame = 3},
-                                           {.when = pieceHit(3)}}, .refreshFrame = 6}},
-      {"atlas_look", ItemLookClip{.looks = {{.when = pieceHit(7)}}}},
-      {"engine_look", ItemLookClip{.looks = {{.when = puzzlesolved(9), .frame = 3},
-                                             {.when = pieceHit(8)}}, .refreshFrame = 4}},
-      {"spectroscope_look", ItemLookClip{.looks = {{.when = pieceHit(9)}}}},
+      {"eyepiece_look", changesWith(puzzlesolved(1))},
+      {"cabinet_look", changesWith(puzzlesolved(7), pieceTaken(2))},
+      {"star_look", changesWith(pieceHit(3), pieceHit(4), pieceHit(5), a(11))},
+      {"atlas_look", changesWith(pieceHit(7))},
+      {"engine_look", changesWith(pieceHit(8), puzzlesolved(9))},
+      {"spectroscope_look", changesWith(pieceHit(9))},
     },
   };
 }
