@@ -1,61 +1,34 @@
-#include <algorithm>
-#include <deque>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "tests/player/coin_swap.h"
 #include "tests/player/routes/routes.h"
 #include "tests/player/sequence.h"
 
 namespace vurna {
 namespace {
 
-using Layout = std::vector<int>;
-// Two spots that a path joins.
-using Path = std::pair<int, int>;
-
 constexpr int kSpots = 10;
 constexpr int kEmpty = 6;
+// The fourteen paths, each joining two spots.
+const std::vector<Swap> kPaths{{1, 7}, {1, 8},  {2, 3}, {2, 6},  {2, 7}, {2, 9}, {3, 9},
+                               {4, 6}, {4, 10}, {5, 6}, {5, 10}, {7, 8}, {8, 9}, {9, 10}};
 
-Layout moved(Layout layout, Path path) {
-  std::iter_swap(layout.begin() + path.first - 1, layout.begin() + path.second - 1);
-  return layout;
-}
-
-bool isEmpty(const Layout& layout, int spot) { return *(layout.begin() + spot - 1) == kEmpty; }
-
-// Searches breadth first from the goal, so that each layout knows its path towards it.
-std::vector<Path> solve(const Layout& start) {
-  const std::vector<Path> paths{{1, 7}, {1, 8},  {2, 3}, {2, 6},  {2, 7}, {2, 9}, {3, 9},
-                                {4, 6}, {4, 10}, {5, 6}, {5, 10}, {7, 8}, {8, 9}, {9, 10}};
-  Layout goal = start;
-  std::ranges::sort(goal);
-  // The puzzle checks only after a move, so with all coins home one goes there and back.
-  if (start == goal) return {paths.front(), paths.front()};
-
-  std::map<Layout, Path> towardsGoal{{goal, {}}};
-  for (std::deque<Layout> open{goal}; !towardsGoal.contains(start); open.pop_front()) {
-    if (open.empty()) throw Stuck("no moves bring the coins home");
-    for (const Path& path : paths) {
-      if (isEmpty(open.front(), path.first) == isEmpty(open.front(), path.second)) continue;
-      Layout next = moved(open.front(), path);
-      if (towardsGoal.emplace(next, path).second) open.push_back(std::move(next));
-    }
-  }
-  std::vector<Path> way;
-  for (Layout at = start; at != goal; at = moved(at, way.back())) way.push_back(towardsGoal[at]);
-  return way;
+// A coin moves only along a path to the empty spot.
+bool movesACoin(const Faces& layout, Swap path) {
+  const auto isEmpty = [&](int spot) { return layout[spot - 1] == kEmpty; };
+  return isEmpty(path.first) != isEmpty(path.second);
 }
 
 void bringCoinsHome(Player& player) {
-  Layout layout;
+  Faces layout;
   for (int k = 1; k <= kSpots; ++k) {
     const Clip& spot = player.see(numbered("q", k));
     // A selection that someone left behind is dropped first.
     if (spot["a"].frameNumber() == 2) player.tap(spot);
     layout.push_back(spot.frameNumber());
   }
-  for (auto [from, to] : solve(layout)) {
+  for (auto [from, to] : fewestSwapsToSort(layout, kPaths, movesACoin)) {
     if (player.see(numbered("q", from)).frameNumber() == kEmpty) std::swap(from, to);
     player.tap(numbered("q", from));
     player.tap(numbered("q", to));
