@@ -8,7 +8,7 @@ namespace vurna::art {
 namespace {
 
 // Raise it whenever the same art should give other pixels.
-constexpr std::string_view kVersion = "3";
+constexpr std::string_view kVersion = "4";
 
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace {
 // As high as lets all the movies together stay under 40 MB.
 constexpr float kQuality = 75;
 constexpr int kAlphaQuality = 75;
-constexpr int kEffort = 4;
+// The smallest files: drawing the art takes far longer than packing it, at any effort.
+constexpr int kEffort = 6;
 // Sharp colour edges cost time, and matter most on small things such as glyphs.
 constexpr int kMaxSharpPixels = 512 * 512;
 constexpr int kBleed = 2;
