@@ -1,8 +1,10 @@
 #include "levels/level4/coin_swap_puzzle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/frame_protocol.h"
 #include "framework/level_root.h"
@@ -14,6 +16,9 @@ constexpr double kSwapSeconds = 0.6;
 // Both count from the end of a swap's move.
 constexpr double kReleaseMs = 100;
 constexpr double kSolvedMs = 800;
+// A coin that the first cannot reach shakes its head: out to each side and back, in about 0.3 s.
+constexpr double kShakeOffsets[] = {7, -6, 4, -2, 0};
+constexpr double kShakeLegSeconds = 0.06;
 
 // One visit to the puzzle. The clip's frame action owns it, so it lives as long as the clip.
 class Coins {
@@ -25,18 +30,24 @@ class Coins {
     clip_.stop();
     level_.hideBlocker();
     const PuzzleArray saved = level_.main.read(row_.state);
-    for (int k = 1; k <= row_.coins(); ++k) coin(k).stopAt(saved[k]);
+    homes_.clear();
+    for (int k = 1; k <= row_.coins(); ++k) {
+      coin(k).stopAt(saved[k]);
+      homes_.push_back(coin(k).position());
+    }
     level_.main[row_.sets] ? restore(clip_, row_.solvedFrame()) : start_func1();
   }
 
  private:
   Clip& coin(int k) const { return clip_[numbered("a", k)]; }
+  Point home(int k) const { return homes_[static_cast<std::size_t>(k - 1)]; }
 
   void start_func1() {
     for (int k = 1; k <= row_.coins(); ++k) coin(k).armPress([this, k] { select_coin(k); });
   }
 
-  // A second press always ends the pair, and swaps only if it is on a neighbour of the first.
+  // A second press always ends the pair. It swaps if it is on a neighbour of the first, and is
+  // refused with a shake on any other coin but the first itself.
   void select_coin(int pressed) {
     const std::optional<int> first = std::exchange(selected_, std::nullopt);
     if (!first) {
@@ -46,14 +57,27 @@ class Coins {
     }
     coin(*first)["a"].stopAt(1);
     const std::vector<int>& neighbours = row_.rot_arr[static_cast<std::size_t>(*first - 1)];
-    if (std::ranges::count(neighbours, pressed) > 0) change_coins(coin(*first), coin(pressed));
+    if (std::ranges::count(neighbours, pressed) > 0) {
+      change_coins(*first, pressed);
+    } else if (pressed != *first) {
+      shake(pressed, 0);
+    }
   }
 
-  void change_coins(Clip& first, Clip& second) {
+  // Says no to a pair that may not be swapped. A swap that starts meanwhile takes the coin over.
+  void shake(int k, std::size_t leg) {
+    if (leg == std::size(kShakeOffsets)) return;
+    coin(k).animateTo({.x = home(k).x + kShakeOffsets[leg]}, kShakeLegSeconds,
+                      [this, k, leg] { shake(k, leg + 1); });
+  }
+
+  void change_coins(int firstCoin, int secondCoin) {
     level_.showBlocker();
     clip_.inputEnabled = false;
-    const Point firstHome = first.position();
-    const Point secondHome = second.position();
+    Clip& first = coin(firstCoin);
+    Clip& second = coin(secondCoin);
+    const Point firstHome = home(firstCoin);
+    const Point secondHome = home(secondCoin);
     second.animateTo({.x = firstHome.x, .y = firstHome.y}, kSwapSeconds,
                      [&second, secondHome] { second.moveTo(secondHome); });
     first.animateTo({.x = secondHome.x, .y = secondHome.y}, kSwapSeconds,
@@ -91,6 +115,8 @@ class Coins {
   LevelRoot& level_;
   // The first coin of the pair under way.
   std::optional<int> selected_;
+  // Where each coin rests, a1 first, whatever moves it for a moment.
+  std::vector<Point> homes_;
 };
 
 }  // namespace

@@ -83,6 +83,35 @@ TEST_F(CoinSwap, SwapsOnlyNeighbours) {
   }
 }
 
+TEST_F(CoinSwap, ShakesACoinThatTheFirstCannotReachAndStillSwapsItHome) {
+  playUntil(pieceHit(1));
+  const double firstHome = coin(1).pose.x;
+  const double secondHome = coin(2).pose.x;
+  const double thirdHome = coin(3).pose.x;
+  const auto pressWithoutWaiting = [this](int k) {
+    game.tap(coin(k));
+    game.wait(40);
+  };
+
+  pressWithoutWaiting(1);
+  pressWithoutWaiting(1);
+  EXPECT_EQ(coin(1).pose.x, firstHome) << "taking back a choice is no mistake";
+
+  pressWithoutWaiting(1);
+  pressWithoutWaiting(3);
+  EXPECT_NE(coin(3).pose.x, thirdHome);
+  EXPECT_EQ(coin(1).pose.x, firstHome);
+  EXPECT_THAT(marked(), testing::IsEmpty());
+
+  // Chosen again while it shakes, it swaps with a neighbour and both come to rest in their homes.
+  pressWithoutWaiting(3);
+  pressWithoutWaiting(2);
+  player.settle();
+  EXPECT_EQ(faces(), (std::vector{5, 6, 8, 2, 7, 3, 4, 1}));
+  EXPECT_EQ(coin(2).pose.x, secondHome);
+  EXPECT_EQ(coin(3).pose.x, thirdHome);
+}
+
 TEST_F(CoinSwap, ShutsOutInputWhileCoinsMoveAndPutsThemHome) {
   playUntil(pieceHit(1));
   const double firstHome = coin(1).pose.x;
