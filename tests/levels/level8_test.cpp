@@ -118,8 +118,8 @@ TEST_F(Lending, AProbeMarksOneHoleAndAlwaysComesBack) {
   }
 }
 
-// The gauge's reading stands until the player taps, or for a few seconds; one or the other gives the
-// gauge back, and the one that comes second does nothing, not even to the next reading.
+// The gauge's reading stands until the player taps, or for a few seconds. Whichever comes first
+// gives the gauge back; the other then does nothing, not even to the next reading.
 TEST_F(Lending, AReadingStandsUntilATapOrItsTimeIsUp) {
   fetch(kGauge, 16);
   const Point hole = player_.see("round1.a3").bounds().centre();
@@ -128,7 +128,9 @@ TEST_F(Lending, AReadingStandsUntilATapOrItsTimeIsUp) {
     game_.stage().pointer().press(at);
     game_.stage().pointer().release(at);
   };
-  const auto reading = [this] { return moved("round1.", 5) + (icon(kGauge)->visible ? " back" : ""); };
+  const auto reading = [this] {
+    return moved("round1.", 5) + (icon(kGauge)->visible ? " back" : "");
+  };
 
   dropAt(kGauge, hole);
   player_.wait(2500);
