@@ -118,5 +118,44 @@ TEST_F(Lending, AProbeMarksOneHoleAndAlwaysComesBack) {
   }
 }
 
+// The gauge's reading stands until the player taps, or for a few seconds. Whichever comes first
+// gives the gauge back; the other then does nothing, not even to the next reading.
+TEST_F(Lending, AReadingStandsUntilATapOrItsTimeIsUp) {
+  fetch(kGauge, 16);
+  const Point hole = player_.see("round1.a3").bounds().centre();
+  const Point elsewhere{320, 420};
+  const auto tap = [this](Point at) {
+    game_.stage().pointer().press(at);
+    game_.stage().pointer().release(at);
+  };
+  const auto reading = [this] {
+    return moved("round1.", 5) + (icon(kGauge)->visible ? " back" : "");
+  };
+
+  dropAt(kGauge, hole);
+  player_.wait(2500);
+  EXPECT_EQ(reading(), "..#..") << "left alone";
+  player_.wait(1000);
+  EXPECT_EQ(reading(), "..... back") << "its time is up";
+  player_.settle();
+
+  dropAt(kGauge, hole);
+  player_.wait(100);
+  tap(elsewhere);
+  EXPECT_EQ(reading(), "..#..") << "a tap while the drop's flight is on";
+  player_.wait(600);
+  tap(elsewhere);
+  EXPECT_EQ(reading(), "..... back") << "a tap";
+  EXPECT_EQ(player_.level().panel.openView(), 16);
+
+  player_.wait(600);
+  dropAt(kGauge, hole);
+  player_.wait(2200);
+  EXPECT_EQ(reading(), "..#..") << "a new reading, when the first one's time is up";
+  player_.settle();
+  EXPECT_EQ(reading(), "..... back");
+  EXPECT_EQ(player_.level().panel.openView(), 16) << "the taps did nothing else";
+}
+
 }  // namespace
 }  // namespace vurna
