@@ -1,6 +1,7 @@
 #include "levels/level5/sequence_puzzle.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "framework/frame_protocol.h"
 #include "framework/level_root.h"
@@ -9,6 +10,8 @@ namespace vurna {
 namespace {
 
 constexpr int kSolvedFrame = 2;
+// Long enough to see the press, and a bell swing once.
+constexpr double kWrongPressMs = 600;
 
 Clip& buttonOf(const Clip& puzzle, int k) { return puzzle["puz"][numbered("a", k)]; }
 
@@ -41,13 +44,25 @@ void SequencePuzzle::puzzle1fun(Clip& clip, LevelRoot& level, int button) const 
   int& count = level.main.count;
   const auto step = static_cast<std::size_t>(count - 1);
   if (count > steps() || order[step].button != button) {
-    for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
     count = 1;
+    wrongPress(clip, level, button);
     return;
   }
   ++count;
   order[step].then.apply(buttonOf(clip, button));
   checkfun1(clip, level);
+}
+
+void SequencePuzzle::wrongPress(Clip& clip, LevelRoot& level, int button) const {
+  // The button's last press in the order is its full pressed look, which no run follows. It is shown
+  // from frame 1, so that a button that already wears it is pressed anew.
+  const auto last = std::ranges::find(order | std::views::reverse, button, &Press::button);
+  Clip& pressed = buttonOf(clip, button);
+  pressed.stopAt(1);
+  last->then.apply(pressed);
+  level.blockFor(kWrongPressMs, [this, &clip] {
+    for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
+  });
 }
 
 void SequencePuzzle::checkfun1(Clip& clip, LevelRoot& level) const {
