@@ -56,10 +56,12 @@ void SequencePuzzle::puzzle1fun(Clip& clip, LevelRoot& level, int button) const 
 void SequencePuzzle::wrongPress(Clip& clip, LevelRoot& level, int button) const {
   // The button's last press in the order is its full pressed look, which no run follows. It is shown
   // from frame 1, so that a button that already wears it is pressed anew.
-  const auto last = std::ranges::find(order | std::views::reverse, button, &Press::button);
+  const auto backwards = order | std::views::reverse;
+  const auto last = std::ranges::find(backwards, button, &Press::button);
   Clip& pressed = buttonOf(clip, button);
   pressed.stopAt(1);
-  last->then.apply(pressed);
+  // A button that no step of the order wants has no pressed look of its own.
+  if (last != backwards.end()) last->then.apply(pressed);
   level.blockFor(kWrongPressMs, [this, &clip] {
     for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
   });
