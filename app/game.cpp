@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <string>
 #include <utility>
 
 #include "app/settings.h"
@@ -43,7 +44,8 @@ LevelHost Game::host() const {
           .removefuncc1 = [&app] { app.removefuncc1(); },
           .level_inc_fun = [&app] { app.level_inc_fun(); },
           .addStatus = app.addStatus,
-          .dismiss_ad = app.dismiss_ad()};
+          .dismiss_ad = app.dismiss_ad(),
+          .trace = [&log = services_.log](const std::string& line) { log.trace(line); }};
 }
 
 }  // namespace vurna

@@ -1,6 +1,9 @@
 // All that a level knows of the app around it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/scheduler.h"
 
 namespace vurna {
@@ -16,6 +19,8 @@ struct LevelHost {
   int& addStatus;
   // 1 once an advertisement's screen has been dismissed.
   const int& dismiss_ad;
+  // The game's debug output, if it has one.
+  std::function<void(const std::string&)> trace;
 };
 
 }  // namespace vurna

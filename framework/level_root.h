@@ -43,6 +43,10 @@ class LevelRoot : public Script {
   Clip& blocker() const { return root()["hide_mc1"]; }
   void showBlocker() const { blocker().visible = true; }
   void hideBlocker() const { blocker().visible = false; }
+  // A line for the debug output.
+  void trace(const std::string& line) const {
+    if (host_.trace) host_.trace(line);
+  }
   // Shows the blocker for a while, then runs `next`.
   void blockFor(double ms, Action next);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,10 +100,10 @@ class Coins {
   void checkcoins() {
     const PuzzleArray faces = framesOf(clip_, "a", row_.coins());
     level_.main.write(row_.state, faces);
-    for (int k = 1; k <= row_.coins(); ++k) {
-      if (faces[k] != k) return;
-    }
-    if (!level_.main.all(row_.needs)) return;
+    int home = 0;
+    for (int k = 1; k <= row_.coins(); ++k) home += faces[k] == k ? 1 : 0;
+    level_.trace("count_c:" + std::to_string(home));
+    if (home < row_.coins() || !level_.main.all(row_.needs)) return;
 
     level_.main.set(row_.sets);
     for (int k = 1; k <= row_.coins(); ++k) coin(k).disarm();
