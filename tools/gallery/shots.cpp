@@ -16,7 +16,11 @@ class LevelPhotographer {
     player_.beforeInput = [this](Point, const Clip& target) { beforeInput(target); };
     player_.onFrame = [this] {
       DisplayList now = displayList(game_.stage());
-      if (motion_.empty() || motion_.back() != now) motion_.push_back(std::move(now));
+      if (motion_.empty() || motion_.back().list != now) {
+        motion_.push_back({std::move(now), 1});
+      } else {
+        ++motion_.back().frames;
+      }
     };
   }
 
@@ -64,11 +68,24 @@ class LevelPhotographer {
     motion_.clear();
     take(step, player_);
     for (std::size_t k = 1; k <= moments && motion_.size() > moments; ++k) {
-      add("during" + std::to_string(k), "", motion_[motion_.size() * k / (moments + 1)]);
+      add("during" + std::to_string(k), "", at(k, moments + 1));
     }
     add("after", "", displayList(game_.stage()));
     lastSceneTap_.name = prefix_ + "scene";
     album_.shots.push_back(lastSceneTap_);
+  }
+
+  // The picture on show at k/parts of the time since the last input, so that what stands still for
+  // a while, such as a light that lasts a second, is seen as often as a flight of many frames.
+  DisplayList at(std::size_t k, std::size_t parts) const {
+    std::size_t total = 0;
+    for (const Moment& moment : motion_) total += moment.frames;
+    std::size_t frame = total * k / parts;
+    for (const Moment& moment : motion_) {
+      if (frame < moment.frames) return moment.list;
+      frame -= moment.frames;
+    }
+    return motion_.back().list;
   }
 
   void add(const std::string& name, std::string caption, DisplayList list) {
@@ -82,8 +99,12 @@ class LevelPhotographer {
   Player player_{game_};
   Album album_;
   std::string prefix_;
-  // Every picture since the last input.
-  std::vector<DisplayList> motion_;
+  // Every picture since the last input, and for how many frames it stood.
+  struct Moment {
+    DisplayList list;
+    std::size_t frames;
+  };
+  std::vector<Moment> motion_;
   Shot lastSceneTap_{.onSheet = false};
   DisplayList lastOnSheet_;
 };
