@@ -7,8 +7,8 @@
 namespace vurna::sdl {
 namespace {
 
-// 26 MB at four bytes each: a scene, a close-up over it, the interface and the scene before.
-constexpr std::size_t kBudgetPixels = 6'500'000;
+// 22 MB at four bytes each: a scene, a close-up over it, the interface and the scene before.
+constexpr std::size_t kBudgetPixels = 5'500'000;
 
 std::size_t pixelsOf(int width, int height) { return static_cast<std::size_t>(width) * height; }
 
