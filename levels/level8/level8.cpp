@@ -104,9 +104,8 @@ LevelDesign level8() {
       // The apple, which the knife halves, and its icon.
       {"b_42", TargetView{.hit = pieceHit(8), .end = 18}},
       {"object7", changesWith(pieceHit(8))},
-      // The cider press: the four stretches of the worm's tunnel (right, down, left, up on arrows
-      // that turn clockwise from up), and the number of pips.
-      {"bmmcvb_47", WheelLock{.mixed = {4, 4, 4, 4, 10}, .state = arr(5), .target = {2, 3, 4, 1, 6},
+      // The cider press: the four stretches of the worm's tunnel, and the number of pips.
+      {"bmmcvb_47", WheelLock{.mixed = {4, 4, 4, 4, 10}, .state = arr(5), .target = {2, 4, 3, 1, 6},
                               .needs = {pieceHit(8)}, .sets = puzzlesolved(5), .eats = 7,
                               .offers = {9}}},
       // The cracked bell jar, and the water lily that opens for the dragonfly.
