@@ -40,9 +40,8 @@ class LevelRoot : public Script {
   void callLater(double ms, Action action) { reel_.callLater(ms, std::move(action)); }
 
   // The input blocker takes all input while it shows.
-  Clip& blocker() const { return root()["hide_mc1"]; }
-  void showBlocker() const { blocker().visible = true; }
-  void hideBlocker() const { blocker().visible = false; }
+  void showBlocker() const { root()["hide_mc1"].visible = true; }
+  void hideBlocker() const { root()["hide_mc1"].visible = false; }
   // A line for the debug output.
   void trace(const std::string& line) const {
     if (host_.trace) host_.trace(line);

@@ -1,8 +1,5 @@
 #include "levels/level2/lend_target.h"
 
-#include <memory>
-#include <utility>
-
 #include "framework/level_root.h"
 
 namespace vurna {
@@ -33,17 +30,10 @@ void visib(int piece, LevelRoot& level) {
 
 void LendTarget::bind(Clip& clip, LevelRoot& level) const {
   clip.setFrameAction(2, [this, &clip, &level] {
-    // The end of the hold and a tap race; whichever comes first gives the item back, once. A tap
-    // can land only once the drop's own flight home is over and input is open again.
-    const auto pending = std::make_shared<bool>(true);
-    const auto giveBack = [this, &clip, &level, pending] {
-      if (!std::exchange(*pending, false)) return;
-      level.blocker().disarm();
+    level.callLater(800, [this, &clip, &level] {
       clip.stopAt(1);
       visib(piece, level);
-    };
-    level.callLater(holdMs, giveBack);
-    if (tapGivesBack) level.blocker().armPress(giveBack);
+    });
   });
 }
 

@@ -11,10 +11,6 @@ namespace vurna {
 // Shows its frame 2 while it holds the item. A single target, or one hole of a group.
 struct LendTarget {
   int piece;
-  // How long it holds the item before giving it back.
-  double holdMs = 800;
-  // Whether a tap gives the item back sooner: for a hold that the player reads and then ends.
-  bool tapGivesBack = false;
 
   void bind(Clip& clip, LevelRoot& level) const;
   void expect(const ArtProbe& art) const { art.hasFrames(2); }

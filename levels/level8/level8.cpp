@@ -9,7 +9,6 @@ namespace vurna {
 LevelDesign level8() {
   const Flags watered{pieceHit(6), pieceHit(21), pieceHit(22), pieceHit(23)};
   const Flags probed{pieceHit(12), pieceHit(14), pieceHit(15), pieceHit(16), pieceHit(17)};
-  const LendTarget gaugeHole{.piece = 12, .holdMs = 3000, .tapGivesBack = true};
 
   return {
     .walkthrough = "/walkthrough/Vurna-Dravelon-8.html",
@@ -104,9 +103,8 @@ LevelDesign level8() {
       // The apple, which the knife halves, and its icon.
       {"b_42", TargetView{.hit = pieceHit(8), .end = 18}},
       {"object7", changesWith(pieceHit(8))},
-      // The cider press: the four stretches of the worm's tunnel (right, down, left, up on arrows
-      // that turn clockwise from up), and the number of pips.
-      {"bmmcvb_47", WheelLock{.mixed = {4, 4, 4, 4, 10}, .state = arr(5), .target = {2, 3, 4, 1, 6},
+      // The cider press: the four stretches of the worm's tunnel, and the number of pips.
+      {"bmmcvb_47", WheelLock{.mixed = {4, 4, 4, 4, 10}, .state = arr(5), .target = {2, 4, 3, 1, 6},
                               .needs = {pieceHit(8)}, .sets = puzzlesolved(5), .eats = 7,
                               .offers = {9}}},
       // The cracked bell jar, and the water lily that opens for the dragonfly.
@@ -124,13 +122,19 @@ LevelDesign level8() {
       // The birdcage: the pairs on the boiler's steamed pane, joined into one chain.
       {"bmcv_63", WheelLock{.symbols = 5, .state = arr(8), .target = {5, 1, 4, 2, 3},
                             .needs = {puzzlesolved(7)}, .sets = puzzlesolved(8), .offers = {12}}},
-      // The holes in the toadstool log. The gauge stands in a hole and shows its reading until the
-      // player taps, or for three seconds.
-      {"vbnvbncx_74", gaugeHole},
-      {"bnvbn_69", gaugeHole},
-      {"Symbol1_71", gaugeHole},
-      {"Symbol2_72", gaugeHole},
-      {"Symbol3_73", gaugeHole},
+      // The holes in the toadstool log.
+      {"vbnvbncx_74", LendTarget{.piece = 12}},
+      {"bnvbn_69", LendTarget{.piece = 12}},
+      {"Symbol1_71", LendTarget{.piece = 12}},
+      {"Symbol2_72", LendTarget{.piece = 12}},
+      {"Symbol3_73", LendTarget{.piece = 12}},
+      // Behind each hole, in the view and on the scene, a slate label chalked with what the gauge
+      // read there, once it has.
+      {"label1_look", changesWith(pieceHit(12))},
+      {"label2_look", changesWith(pieceHit(14))},
+      {"label3_look", changesWith(pieceHit(15))},
+      {"label4_look", changesWith(pieceHit(16))},
+      {"label5_look", changesWith(pieceHit(17))},
       // The tool chest: what the gauge reads at the holes with one to five toadstools.
       {"bv_76", WheelLock{.symbols = 10, .state = arr(9), .target = {5, 8, 4, 6, 9},
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},

@@ -57,6 +57,27 @@ class Lending : public testing::Test {
     return marks;
   }
 
+  // For each hole, '#' if its label shows a reading, in the open view or else on the scene; '?' if
+  // it has no label there.
+  std::string labelled() const {
+    const LevelRoot& level = player_.level();
+    const Clip& within = level.panel.openView() != kNoView ? level.panel.clip() : level.root();
+    std::string marks;
+    for (int k = 1; k <= 5; ++k) {
+      const Clip* label = ofClass(within, numbered("label", k) + "_look");
+      marks += label == nullptr ? '?' : label->frameNumber() == 2 ? '#' : '.';
+    }
+    return marks;
+  }
+
+  static const Clip* ofClass(const Clip& within, const std::string& className) {
+    for (const auto& child : within.children()) {
+      if (child->symbol().className == className) return child.get();
+      if (const Clip* inner = ofClass(*child, className)) return inner;
+    }
+    return nullptr;
+  }
+
   std::string probed() const {
     std::string marks;
     for (const int hole : {12, 14, 15, 16, 17}) marks += player_.has(pieceHit(hole)) ? '#' : '.';
@@ -118,43 +139,27 @@ TEST_F(Lending, AProbeMarksOneHoleAndAlwaysComesBack) {
   }
 }
 
-// The gauge's reading stands until the player taps, or for a few seconds. Whichever comes first
-// gives the gauge back; the other then does nothing, not even to the next reading.
-TEST_F(Lending, AReadingStandsUntilATapOrItsTimeIsUp) {
+// Each hole that the gauge has been in keeps its reading on a label: in the view as soon as the
+// gauge is back, on the scene, and on every later visit.
+TEST_F(Lending, EachProbedHoleKeepsALabelWithItsReading) {
   fetch(kGauge, 16);
-  const Point hole = player_.see("round1.a3").bounds().centre();
-  const Point elsewhere{320, 420};
-  const auto tap = [this](Point at) {
-    game_.stage().pointer().press(at);
-    game_.stage().pointer().release(at);
-  };
-  const auto reading = [this] {
-    return moved("round1.", 5) + (icon(kGauge)->visible ? " back" : "");
-  };
+  EXPECT_EQ(labelled(), ".....");
+  player_.go("page3");
+  EXPECT_EQ(labelled(), ".....") << "on the scene";
+  player_.go(16);
 
-  dropAt(kGauge, hole);
-  player_.wait(2500);
-  EXPECT_EQ(reading(), "..#..") << "left alone";
-  player_.wait(1000);
-  EXPECT_EQ(reading(), "..... back") << "its time is up";
-  player_.settle();
-
-  dropAt(kGauge, hole);
-  player_.wait(100);
-  tap(elsewhere);
-  EXPECT_EQ(reading(), "..#..") << "a tap while the drop's flight is on";
-  player_.wait(600);
-  tap(elsewhere);
-  EXPECT_EQ(reading(), "..... back") << "a tap";
-  EXPECT_EQ(player_.level().panel.openView(), 16);
-
-  player_.wait(600);
-  dropAt(kGauge, hole);
-  player_.wait(2200);
-  EXPECT_EQ(reading(), "..#..") << "a new reading, when the first one's time is up";
-  player_.settle();
-  EXPECT_EQ(reading(), "..... back");
-  EXPECT_EQ(player_.level().panel.openView(), 16) << "the taps did nothing else";
+  const struct {
+    int hole;
+    const char* labelled;
+  } probes[] = {{3, "..#.."}, {1, "#.#.."}, {3, "#.#.."}, {5, "#.#.#"}};
+  for (const auto& probe : probes) {
+    player_.drag(kGauge, player_.see(numbered("round1.a", probe.hole)));
+    EXPECT_EQ(labelled(), probe.labelled) << "in the view, after hole " << probe.hole;
+    player_.go("page3");
+    EXPECT_EQ(labelled(), probe.labelled) << "on the scene";
+    player_.go(16);
+    EXPECT_EQ(labelled(), probe.labelled) << "on coming back";
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Route level8Route() {
       dial(9, {8, 8, 5}, puzzlesolved(4)),
       pick(9, 8),
       use(21, 8, "apple", pieceHit(8)),
-      dial(10, {2, 3, 4, 1, 6}, puzzlesolved(5)),
+      dial(10, {2, 4, 3, 1, 6}, puzzlesolved(5)),
       pick(10, 9),
       use(11, 9, "glass", pieceHit(9)),
       pick(11, 10),
