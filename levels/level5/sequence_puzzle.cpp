@@ -54,8 +54,8 @@ void SequencePuzzle::puzzle1fun(Clip& clip, LevelRoot& level, int button) const 
 }
 
 void SequencePuzzle::wrongPress(Clip& clip, LevelRoot& level, int button) const {
-  // The button's last press in the order is its full pressed look, which no run follows. It is shown
-  // from frame 1, so that a button that already wears it is pressed anew.
+  // The button's last press in the order is its full pressed look, which no run follows. It is
+  // shown from frame 1, so that a button that already wears it is pressed anew.
   const auto backwards = order | std::views::reverse;
   const auto last = std::ranges::find(backwards, button, &Press::button);
   Clip& pressed = buttonOf(clip, button);

@@ -8,8 +8,8 @@
 namespace vurna {
 
 // The buttons are puz.a1, puz.a2, ...; each rests on its frame 1. A wrong press shows the button
-// pressed for a moment under the input blocker, so that the player sees it answer, and then sends them
-// all back there. The puzzle's frame 2 is its solved look.
+// pressed for a moment under the input blocker, so that the player sees it answer, and then sends
+// them all back there. The puzzle's frame 2 is its solved look.
 struct SequencePuzzle {
   // The right button at one step of the order, and what the press does to it.
   struct Press {
