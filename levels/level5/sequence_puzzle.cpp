@@ -1,7 +1,6 @@
 #include "levels/level5/sequence_puzzle.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "framework/frame_protocol.h"
 #include "framework/level_root.h"
@@ -56,12 +55,12 @@ void SequencePuzzle::puzzle1fun(Clip& clip, LevelRoot& level, int button) const 
 void SequencePuzzle::wrongPress(Clip& clip, LevelRoot& level, int button) const {
   // The button's last press in the order is its full pressed look, which no run follows. It is
   // shown from frame 1, so that a button that already wears it is pressed anew.
-  const auto backwards = order | std::views::reverse;
-  const auto last = std::ranges::find(backwards, button, &Press::button);
+  const auto last = std::find_if(order.rbegin(), order.rend(),
+                                 [button](const Press& press) { return press.button == button; });
   Clip& pressed = buttonOf(clip, button);
   pressed.stopAt(1);
   // A button that no step of the order wants has no pressed look of its own.
-  if (last != backwards.end()) last->then.apply(pressed);
+  if (last != order.rend()) last->then.apply(pressed);
   level.blockFor(kWrongPressMs, [this, &clip] {
     for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
   });
