@@ -37,7 +37,7 @@ struct Strip {
     int height = 0;
     WebPGetInfo(webp.data(), webp.size(), &width, &height);
     if (width != target.w || height != rows ||
-        WebPDecodeBGRAInto(webp.data(), webp.size(), pixels, size, target.pitch) == nullptr) {
+        WebPDecodeRGBAInto(webp.data(), webp.size(), pixels, size, target.pitch) == nullptr) {
       std::fill_n(pixels, size, 0);
     }
   }
@@ -51,14 +51,16 @@ void listStrips(const Picture& picture, const SDL_Surface& target, std::vector<S
   }
 }
 
-void decodeOnAllCores(const std::vector<Strip>& strips) {
+// Shares the strips out among the other cores, and lends this one a hand once `meanwhile` is done.
+void decodeOnAllCores(const std::vector<Strip>& strips, const std::function<void()>& meanwhile) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < strips.size(); i = next++) strips[i].decode();
   };
-  const std::size_t cores = std::thread::hardware_concurrency();
+  const std::size_t helpers = std::max(std::thread::hardware_concurrency(), 2U) - 1;
   std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min(cores, strips.size())) workers.emplace_back(work);
+  while (workers.size() < std::min(helpers, strips.size())) workers.emplace_back(work);
+  if (meanwhile) meanwhile();
   work();
 }
 
@@ -90,7 +92,8 @@ class FontLibrary {
 
 }  // namespace
 
-std::vector<Bitmap> Decoder::decodeSome(std::span<const std::shared_ptr<const Picture>> pictures) {
+std::vector<Bitmap> Decoder::decodeSome(Pictures pictures,
+                                        const std::function<void(Pictures)>& meanwhile) {
   const std::size_t capacity = std::max(kBufferPixels, pixelsOf(*pictures.front()));
   if (capacity != capacity_) {
     buffer_ = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
@@ -104,12 +107,14 @@ std::vector<Bitmap> Decoder::decodeSome(std::span<const std::shared_ptr<const Pi
     if (used + pixelsOf(*picture) > capacity) break;
     bitmaps.push_back({SurfaceHandle(
         SDL_CreateRGBSurfaceWithFormatFrom(buffer_.get() + used, picture->width, picture->height, 0,
-                                           picture->width * kPixelBytes, SDL_PIXELFORMAT_BGRA32))});
+                                           picture->width * kPixelBytes, kFormat))});
     used += pixelsOf(*picture);
     if (const SDL_Surface* surface = bitmaps.back().surface.get())
       listStrips(*picture, *surface, strips);
   }
-  decodeOnAllCores(strips);
+  decodeOnAllCores(strips, [&] {
+    if (meanwhile) meanwhile(pictures.first(bitmaps.size()));
+  });
   return bitmaps;
 }
 
@@ -120,8 +125,8 @@ Bitmap Decoder::decode(const std::shared_ptr<const Picture>& picture) {
 Bitmap halo(const Bitmap& picture, int reachX, int reachY, double strength) {
   const SDL_Surface* source = picture.surface.get();
   if (source == nullptr) return {};
-  SurfaceHandle result(SDL_CreateRGBSurfaceWithFormat(
-      0, source->w + 2 * reachX, source->h + 2 * reachY, 0, SDL_PIXELFORMAT_BGRA32));
+  SurfaceHandle result(SDL_CreateRGBSurfaceWithFormat(0, source->w + 2 * reachX,
+                                                      source->h + 2 * reachY, 0, Decoder::kFormat));
   if (!result) return {};
 
   const std::ptrdiff_t width = result->w;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,9 +25,15 @@ struct Bitmap {
 // than a picture takes to decode. Its bitmaps are therefore good only until its next call.
 class Decoder {
  public:
+  using Pictures = std::span<const std::shared_ptr<const Picture>>;
+  // The pixel format of every decoded picture.
+  static constexpr std::uint32_t kFormat = SDL_PIXELFORMAT_RGBA32;
+
   // Decodes as many of the first pictures as fit the buffer, at least one, with their strips shared
-  // out among the cores. A damaged strip is left blank.
-  std::vector<Bitmap> decodeSome(std::span<const std::shared_ptr<const Picture>> pictures);
+  // out among the other cores. Meanwhile this thread gets to work with the pictures being decoded.
+  // A damaged strip is left blank.
+  std::vector<Bitmap> decodeSome(Pictures pictures,
+                                 const std::function<void(Pictures)>& meanwhile = {});
   Bitmap decode(const std::shared_ptr<const Picture>& picture);
 
  private:

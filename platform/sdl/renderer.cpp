@@ -40,19 +40,24 @@ double shareLeftOf(TextStyle::Anchor anchor) {
 
 bool isUpright(const Matrix& map) { return map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0; }
 
-void copyUpright(SDL_Renderer& target, SDL_Texture* texture, const Rect& to, SDL_Color colour) {
-  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(texture, colour.a);
+void copyUpright(SDL_Renderer& target, const Texture& texture, const Rect& to, SDL_Color colour) {
+  SDL_Texture* handle = texture.handle.get();
+  SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(handle, colour.a);
+  const SDL_Rect bitmap{0, 0, texture.width, texture.height};
   const SDL_FRect box{static_cast<float>(to.x), static_cast<float>(to.y),
                       static_cast<float>(to.width), static_cast<float>(to.height)};
-  SDL_RenderCopyF(&target, texture, nullptr, &box);
+  SDL_RenderCopyF(&target, handle, &bitmap, &box);
 }
 
-void copyMapped(SDL_Renderer& target, SDL_Texture* texture, const Rect& area, const Matrix& map,
+void copyMapped(SDL_Renderer& target, const Texture& texture, const Rect& area, const Matrix& map,
                 SDL_Color colour) {
+  const float shareX = static_cast<float>(texture.width) / static_cast<float>(texture.roomWidth);
+  const float shareY = static_cast<float>(texture.height) / static_cast<float>(texture.roomHeight);
   const auto corner = [&](float u, float v) {
     const Point at = map.apply(Point{area.x + u * area.width, area.y + v * area.height});
-    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
+    return SDL_Vertex{
+        {static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u * shareX, v * shareY}};
   };
   // SDL's software renderer overflows on a large triangle of a large texture and paints noise.
   constexpr double kLargestCell = 384;
@@ -69,8 +74,8 @@ void copyMapped(SDL_Renderer& target, SDL_Texture* texture, const Rect& area, co
       const std::array corners{
           corner(share(column), share(row)), corner(share(column + 1), share(row)),
           corner(share(column + 1), share(row + 1)), corner(share(column), share(row + 1))};
-      SDL_RenderGeometry(&target, texture, corners.data(), corners.size(), kTriangles.data(),
-                         kTriangles.size());
+      SDL_RenderGeometry(&target, texture.handle.get(), corners.data(), corners.size(),
+                         kTriangles.data(), kTriangles.size());
     }
   }
 }
@@ -107,9 +112,16 @@ void Renderer::loadPictures(const DisplayList& list) {
     if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
     if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
   }
+  // The textures are made while the pictures are decoded, since each takes about as long.
   for (auto next = missing.begin(); next != missing.end();) {
-    for (const Bitmap& bitmap : decoder_.decodeSome({next, missing.end()}))
-      cache_.add({*next++}, bitmap);
+    std::vector<Texture> rooms;
+    const std::vector<Bitmap> bitmaps =
+        decoder_.decodeSome({next, missing.end()}, [&](Decoder::Pictures decoding) {
+          for (const auto& picture : decoding)
+            rooms.push_back(cache_.room(picture->width, picture->height, Decoder::kFormat));
+        });
+    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+      cache_.add({*next++}, bitmaps[i], std::move(rooms[i]));
   }
 }
 
@@ -171,9 +183,9 @@ void Renderer::paint(const Texture& texture, const Rect& area, const DrawOp& op,
   const Matrix map = toPixels_ * op.toStage;
   const SDL_Color colour = colourOf(tint, op.alpha);
   if (isUpright(map)) {
-    copyUpright(target_, texture.handle.get(), map.apply(area), colour);
+    copyUpright(target_, texture, map.apply(area), colour);
   } else {
-    copyMapped(target_, texture.handle.get(), area, map, colour);
+    copyMapped(target_, texture, area, map, colour);
   }
 }
 

@@ -1,4 +1,5 @@
-// The textures made so far. Those that have gone unused the longest give way to new ones.
+// The textures made so far. Those that have gone unused the longest give way to new ones, and are
+// filled again where they can be, since making a texture takes far longer than filling one.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +18,13 @@ namespace vurna::sdl {
 struct Texture {
   // Null if the bitmap could not be made; it is not tried again on every frame.
   TextureHandle handle;
+  // The bitmap's size. It lies in the texture's top left corner, and the texture may be larger.
   int width = 0;
   int height = 0;
   int baseline = 0;
+  // The texture's own size.
+  int roomWidth = 0;
+  int roomHeight = 0;
 };
 
 class TextureCache {
@@ -37,6 +42,11 @@ class TextureCache {
   void beginFrame();
   const Texture* find(const Key& key);
   const Texture& add(const Key& key, const Bitmap& bitmap);
+  // A texture that a bitmap of this size and format will fit in, to be given back to add(). Over
+  // the budget, it is the texture of an idle entry where one fits; so it can be had while the
+  // bitmap is still being decoded.
+  Texture room(int width, int height, std::uint32_t format);
+  const Texture& add(const Key& key, const Bitmap& bitmap, Texture room);
   void clear() { entries_.clear(); }
 
  private:
@@ -48,12 +58,11 @@ class TextureCache {
   // The address is safe to sort by, as dead sources are dropped before any frame's first look-up.
   using Slot = std::pair<const void*, decltype(Key::form)>;
 
-  // Evicts what must go to make room for it.
-  TextureHandle textureFor(const SDL_Surface& surface);
-
   SDL_Renderer& target_;
   std::map<Slot, Entry> entries_;
   std::uint64_t frame_ = 0;
+  // The pixels of the rooms given out and not yet filled.
+  std::size_t promised_ = 0;
 };
 
 }  // namespace vurna::sdl

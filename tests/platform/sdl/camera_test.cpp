@@ -16,11 +16,11 @@ constexpr Rgb kGreen{0, 200, 0};
 constexpr Rgb kBlue{0, 0, 200};
 constexpr int kSide = Picture::kStripHeight;
 
-Bytes strip(Rgb colour) {
+Bytes strip(Rgb colour, int width = kSide, int rows = kSide) {
   Bytes pixels;
-  for (int i = 0; i < kSide * kSide; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
+  for (int i = 0; i < width * rows; ++i) pixels.insert(pixels.end(), colour.begin(), colour.end());
   std::uint8_t* file = nullptr;
-  const std::size_t size = WebPEncodeLosslessRGB(pixels.data(), kSide, kSide, kSide * 3, &file);
+  const std::size_t size = WebPEncodeLosslessRGB(pixels.data(), width, rows, width * 3, &file);
   Bytes webp(file, file + size);
   WebPFree(file);
   return webp;
@@ -137,6 +137,34 @@ TEST(Camera, DrawsMoreThanItCanKeep) {
   expectColour(camera.shoot(list), 350, 150, kRed);
   expectColour(camera.shoot({flag(strip(kBlue), strip(kBlue))}), 350, 150, kBlue);
   expectColour(camera.shoot(list), 350, 150, kRed);
+}
+
+// A texture given up by one picture is filled again with another that fits in it, and only the
+// new picture's own pixels may show.
+TEST(Camera, ShowsNothingOfThePictureThatATextureHeldBefore) {
+  DisplayList crowd;
+  for (int i = 0; i < 300; ++i) crowd.push_back(redOverGreen());
+  const auto smaller = std::make_shared<Picture>(
+      Picture{100, 200, true, {strip(kBlue, 100, kSide), strip(kBlue, 100, 200 - kSide)}});
+  struct Case {
+    const char* name;
+    Matrix pose;
+    std::vector<std::pair<int, int>> probes;
+  };
+  const std::vector<Case> cases{
+      {"upright", {.tx = 300, .ty = 100}, {{302, 102}, {397, 102}, {302, 297}, {397, 297}}},
+      {"quarter turn",
+       Pose{.x = 500, .y = 100, .rotation = 90}.matrix(),
+       {{302, 102}, {497, 102}, {302, 197}, {497, 197}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Camera camera(800, 480);
+    camera.shoot(crowd);
+    const Image image =
+        camera.shoot({{.toStage = each.pose, .picture = smaller, .area = {0, 0, 100, 200}}});
+    for (const auto& [x, y] : each.probes) expectColour(image, x, y, kBlue);
+  }
 }
 
 }  // namespace
