@@ -31,7 +31,8 @@ bool fits(int width, int height, std::uint32_t format, const Texture& texture) {
 // Texels beyond the bitmap's edges are blended in at them, so they repeat the edges.
 void fill(const Texture& texture, const SDL_Surface& surface) {
   SDL_Texture* handle = texture.handle.get();
-  SDL_UpdateTexture(handle, nullptr, surface.pixels, surface.pitch);
+  const SDL_Rect bitmap{0, 0, surface.w, surface.h};
+  SDL_UpdateTexture(handle, &bitmap, surface.pixels, surface.pitch);
   const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
   const std::ptrdiff_t lastColumn =
       static_cast<std::ptrdiff_t>(surface.w - 1) * surface.format->BytesPerPixel;
