@@ -57,7 +57,14 @@ void fill(const Texture& texture, const SDL_Surface& surface) {
 
 void TextureCache::beginFrame() {
   ++frame_;
-  std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    if (!entry->second.source.expired()) {
+      ++entry;
+      continue;
+    }
+    if (entry->second.texture.handle) spares_.push_back(std::move(entry->second.texture));
+    entry = entries_.erase(entry);
+  }
 }
 
 const Texture* TextureCache::find(const Key& key) {
@@ -95,12 +102,29 @@ const Texture& TextureCache::add(const Key& key, const Bitmap& bitmap, Texture r
 }
 
 Texture TextureCache::room(int width, int height, std::uint32_t format) {
+  const auto spare = std::ranges::min_element(spares_, {}, [&](const Texture& texture) {
+    return fits(width, height, format, texture) ? pixelsOf(texture) : SIZE_MAX;
+  });
+  if (spare != spares_.end() && fits(width, height, format, *spare)) {
+    Texture room = std::move(*spare);
+    spares_.erase(spare);
+    promised_ += pixelsOf(room);
+    return room;
+  }
+
   std::size_t pixels = promised_ + pixelsOf(width, height);
+  for (const Texture& texture : spares_) pixels += pixelsOf(texture);
   std::vector<decltype(entries_)::iterator> idle;
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
     pixels += pixelsOf(entry->second.texture);
     if (entry->second.lastFrame != frame_) idle.push_back(entry);
   }
+  // Spares that fit nothing give way before any picture that may yet be shown again.
+  auto oldestSpare = spares_.begin();
+  for (; oldestSpare != spares_.end() && pixels > kBudgetPixels; ++oldestSpare) {
+    pixels -= pixelsOf(*oldestSpare);
+  }
+  spares_.erase(spares_.begin(), oldestSpare);
   Texture room;
   if (pixels > kBudgetPixels) {
     std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrame; });

@@ -1,5 +1,6 @@
 // The textures made so far. Those that have gone unused the longest give way to new ones, and are
-// filled again where they can be, since making a texture takes far longer than filling one.
+// filled again where they can be, since making a texture takes far longer than filling one. So are
+// those of pictures that are gone, such as a level's when it ends.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 #include "platform/sdl/bitmaps.h"
 #include "platform/sdl/handles.h"
@@ -47,7 +49,10 @@ class TextureCache {
   // bitmap is still being decoded.
   Texture room(int width, int height, std::uint32_t format);
   const Texture& add(const Key& key, const Bitmap& bitmap, Texture room);
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    spares_.clear();
+  }
 
  private:
   struct Entry {
@@ -60,6 +65,8 @@ class TextureCache {
 
   SDL_Renderer& target_;
   std::map<Slot, Entry> entries_;
+  // Textures whose pictures are gone, oldest first, kept within the budget to be filled again.
+  std::vector<Texture> spares_;
   std::uint64_t frame_ = 0;
   // The pixels of the rooms given out and not yet filled.
   std::size_t promised_ = 0;

@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 
 #include <array>
+#include <string>
 
 namespace vurna {
 namespace {
@@ -139,11 +140,9 @@ TEST(Camera, DrawsMoreThanItCanKeep) {
   expectColour(camera.shoot(list), 350, 150, kRed);
 }
 
-// A texture given up by one picture is filled again with another that fits in it, and only the
-// new picture's own pixels may show.
+// A texture given up by one picture, be it idle or gone, is filled again with another that fits in
+// it, and only the new picture's own pixels may show.
 TEST(Camera, ShowsNothingOfThePictureThatATextureHeldBefore) {
-  DisplayList crowd;
-  for (int i = 0; i < 300; ++i) crowd.push_back(redOverGreen());
   const auto smaller = std::make_shared<Picture>(
       Picture{100, 200, true, {strip(kBlue, 100, kSide), strip(kBlue, 100, 200 - kSide)}});
   struct Case {
@@ -157,13 +156,19 @@ TEST(Camera, ShowsNothingOfThePictureThatATextureHeldBefore) {
        Pose{.x = 500, .y = 100, .rotation = 90}.matrix(),
        {{302, 102}, {497, 102}, {302, 197}, {497, 197}}},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.name);
-    Camera camera(800, 480);
-    camera.shoot(crowd);
-    const Image image =
-        camera.shoot({{.toStage = each.pose, .picture = smaller, .area = {0, 0, 100, 200}}});
-    for (const auto& [x, y] : each.probes) expectColour(image, x, y, kBlue);
+  for (const bool gone : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + (gone ? ", the pictures before gone" : ""));
+      // More than the cache keeps, so that the smaller picture must take one of their textures.
+      DisplayList crowd;
+      for (int i = 0; i < 300; ++i) crowd.push_back(redOverGreen());
+      Camera camera(800, 480);
+      camera.shoot(crowd);
+      if (gone) crowd.clear();
+      const Image image =
+          camera.shoot({{.toStage = each.pose, .picture = smaller, .area = {0, 0, 100, 200}}});
+      for (const auto& [x, y] : each.probes) expectColour(image, x, y, kBlue);
+    }
   }
 }
 
