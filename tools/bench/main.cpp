@@ -59,8 +59,12 @@ class Bench {
       if (framesOfLevel > kLoadFrames) worstInLevel = std::max(worstInLevel, work);
       mark = nowMs();
     };
+    // The player's own thinking before it acts, such as its search for the fewest swaps of a coin
+    // board, is not the game's work.
+    player_.beforeInput = [&](Point, const Clip&) { mark = nowMs(); };
     playWholeGame(player_);
     player_.onFrame = nullptr;
+    player_.beforeInput = nullptr;
 
     std::ranges::sort(frames);
     report("frame_p99_ms", frames[frames.size() * 99 / 100]);
