@@ -60,7 +60,7 @@ void decodeOnAllCores(const std::vector<Strip>& strips, const std::function<void
   const std::size_t helpers = std::max(std::thread::hardware_concurrency(), 2U) - 1;
   std::vector<std::jthread> workers;
   while (workers.size() < std::min(helpers, strips.size())) workers.emplace_back(work);
-  if (meanwhile) meanwhile();
+  meanwhile();
   work();
 }
 

@@ -44,9 +44,9 @@ class TextureCache {
   void beginFrame();
   const Texture* find(const Key& key);
   const Texture& add(const Key& key, const Bitmap& bitmap);
-  // A texture that a bitmap of this size and format will fit in, to be given back to add(). Over
-  // the budget, it is the texture of an idle entry where one fits; so it can be had while the
-  // bitmap is still being decoded.
+  // A texture that a bitmap of this size and format will fit in, to be given back to add(): a spare
+  // one, or over the budget the texture of an idle entry, where one fits; else a new one. It needs
+  // only the size, so it can be had while the bitmap is still being decoded.
   Texture room(int width, int height, std::uint32_t format);
   const Texture& add(const Key& key, const Bitmap& bitmap, Texture room);
   void clear() {

@@ -143,6 +143,7 @@ TEST(Camera, DrawsMoreThanItCanKeep) {
 // A texture given up by one picture, be it idle or gone, is filled again with another that fits in
 // it, and only the new picture's own pixels may show.
 TEST(Camera, ShowsNothingOfThePictureThatATextureHeldBefore) {
+  const DrawOp large = redOverGreen();
   const auto smaller = std::make_shared<Picture>(
       Picture{100, 200, true, {strip(kBlue, 100, kSide), strip(kBlue, 100, 200 - kSide)}});
   struct Case {
@@ -161,7 +162,10 @@ TEST(Camera, ShowsNothingOfThePictureThatATextureHeldBefore) {
       SCOPED_TRACE(std::string(each.name) + (gone ? ", the pictures before gone" : ""));
       // More than the cache keeps, so that the smaller picture must take one of their textures.
       DisplayList crowd;
-      for (int i = 0; i < 300; ++i) crowd.push_back(redOverGreen());
+      for (int i = 0; i < 300; ++i) {
+        crowd.push_back(large);
+        crowd.back().picture = std::make_shared<Picture>(*large.picture);
+      }
       Camera camera(800, 480);
       camera.shoot(crowd);
       if (gone) crowd.clear();
