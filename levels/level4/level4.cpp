@@ -120,6 +120,8 @@ LevelDesign level4() {
       // The scenes show what has been done.
       {"portrait", changesWith(gap(2))},
       {"curtain", changesWith(gap(3))},
+      {"curtain_cord", changesWith(gap(3))},
+      {"harp_pedal", changesWith(gap(2))},
       {"violin_picture", changesWith(pieceHit(1), puzzlesolved(9))},
       {"violin_case", changesWith(puzzlesolved(1), pieceTaken(2))},
       {"gramophone", changesWith(puzzlesolved(2), pieceTaken(3))},
@@ -128,7 +130,7 @@ LevelDesign level4() {
       {"drum", changesWith(puzzlesolved(5), pieceTaken(5))},
       {"piano", changesWith(puzzlesolved(6), pieceTaken(6))},
       {"dome", changesWith(pieceHit(6), pieceTaken(7))},
-      {"tuba", changesWith(gap(1), pieceTaken(8))},
+      {"tuba", changesWith(pieceTaken(8))},
       {"monkey", changesWith(pieceHit(7), a(12), pieceTaken(9))},
       {"metronome", changesWith(puzzlesolved(7), pieceTaken(10))},
       {"birdcage", changesWith(pieceHit(5), pieceHit(9), pieceHit(10))},
