@@ -130,7 +130,6 @@ LevelDesign level4() {
       {"drum", changesWith(puzzlesolved(5), pieceTaken(5))},
       {"piano", changesWith(puzzlesolved(6), pieceTaken(6))},
       {"dome", changesWith(pieceHit(6), pieceTaken(7))},
-      {"tuba", changesWith(pieceTaken(8))},
       {"monkey", changesWith(pieceHit(7), a(12), pieceTaken(9))},
       {"metronome", changesWith(puzzlesolved(7), pieceTaken(10))},
       {"birdcage", changesWith(pieceHit(5), pieceHit(9), pieceHit(10))},
