@@ -115,9 +115,8 @@ LevelDesign level2() {
       // The serving hatch: the readings of the scale, the clock and the jug, views 8 to 10.
       {"bcvmb_33", WheelLock{.symbols = 10, .state = arr(5), .target = {5, 6, 7},
                              .sets = puzzlesolved(5), .offers = {7}}},
-      // The colander on the pantry wall, lit from within by the candle, and the marks that leaves.
+      // The colander on the pantry wall, lit from within by the candle while it is held there.
       {"vnbmbnm_40", LendTarget{.piece = 7}},
-      {"scorch_look", changesWith(pieceHit(7))},
       // The oven: the digits that the colander throws on the wall, view 12.
       {"b_41", WheelLock{.symbols = 10, .state = arr(6), .target = {6, 8, 5, 7},
                          .needs = {pieceHit(7)}, .sets = puzzlesolved(6), .eats = 7,
