@@ -157,6 +157,8 @@ LevelDesign level2() {
       {"churn_look", changesWith(puzzlesolved(3))},    {"loft_look", changesWith(puzzlesolved(4))},
       {"hatch_look", changesWith(puzzlesolved(5))},    {"oven_look", changesWith(puzzlesolved(6))},
       {"bin_look", changesWith(puzzlesolved(7))},      {"mill_look", changesWith(pieceHit(2))},
+      // the letter on the bread bin's plaque, as its close-up shows it,
+      {"plaque_look", letterStages},
       // the eggs in the nest,
       {"egg_look1", changesWith(pieceHit(3))},         {"egg_look2", changesWith(pieceHit(6))},
       {"egg_look3", changesWith(pieceHit(8))},         {"egg_look4", changesWith(pieceHit(10))},
