@@ -165,14 +165,17 @@ LevelDesign level2() {
       // and the utensils on the rack.
       {"hook_look1", changesWith(pieceHit(11))},       {"hook_look2", changesWith(pieceHit(12))},
       {"hook_look3", changesWith(pieceHit(13))},       {"hook_look4", changesWith(pieceHit(14))},
-      // What the close-ups leave out in the open until it is taken: the letter popped up with the
-      // toaster's button down, the egg and the whisk in the open bread bin, the hen standing off the
-      // spatula, the rack's grille slid off the knife, and the pumpkin's cuts with the key before it.
+      // What the close-ups show done or left out until it is taken: the letter popped up with the
+      // toaster's button down, the egg and the whisk in the open bread bin, the hen standing off
+      // the spatula, the rack's grille slid off the knife, and the pumpkin's cuts, the knife held
+      // to the next one and the key before it.
       {"toaster_look", changesWith(gap(9))},
-      {"bin_egg_look", changesWith(pieceTaken(10))}, {"bin_whisk_look", changesWith(pieceTaken(11))},
+      {"bin_egg_look", changesWith(pieceTaken(10))},
+      {"bin_whisk_look", changesWith(pieceTaken(11))},
       {"hen_look", changesWith(a(11))},              {"grille_look", changesWith(a(12))},
       {"cut_look1", changesWith(gap(11))},           {"cut_look2", changesWith(gap(12))},
       {"cut_look3", changesWith(gap(13))},           {"cut_look4", changesWith(gap(14))},
+      {"knife_look", changesWith(pieceHit(15), gap(11), gap(12), gap(13), gap(14))},
     },
   };
 }
