@@ -149,8 +149,8 @@ bool anyPlaying(const Clip& clip) {
          std::ranges::any_of(clip.children(), [](const auto& child) { return anyPlaying(*child); });
 }
 
-TEST_F(MusicRoom, CurtainIsSeenToOpenOnlyOnce) {
-  // Both taps end in a return to the scene within a second.
+TEST_F(MusicRoom, CurtainAndPortraitStandStillInTheirNewPlacesAndMarkNothing) {
+  // Each tap ends in a return to the scene within a second; the room then shows the change at rest.
   const auto movesAfter = [this](const char* button) {
     game.tap(player.see(button));
     game.wait(1000);
@@ -159,9 +159,13 @@ TEST_F(MusicRoom, CurtainIsSeenToOpenOnlyOnce) {
     return moves;
   };
   player.go(14);
-  EXPECT_TRUE(movesAfter("cc3"));
+  EXPECT_FALSE(movesAfter("cc3")) << "the curtain";
+  player.go(13);
+  EXPECT_FALSE(movesAfter("cc2")) << "the portrait";
   player.go(14);
-  EXPECT_FALSE(movesAfter("close_mc"));
+  EXPECT_FALSE(movesAfter("close_mc")) << "the curtain again";
+
+  for (int k = 13; k <= 70; ++k) EXPECT_FALSE(player.has(a(k))) << "a" << k;
 }
 
 }  // namespace
