@@ -133,6 +133,12 @@ LevelDesign level8() {
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},
       // On the scenes: what has already changed in a view that can still be entered.
       {"poppy_look", changesWith(a(11))},
+      {"hive_look", changesWith(puzzlesolved(1))},
+      {"locker_look", changesWith(puzzlesolved(2))},
+      {"fruitstore_look", changesWith(puzzlesolved(4))},
+      {"press_look", changesWith(puzzlesolved(5))},
+      {"cage_look", changesWith(puzzlesolved(8))},
+      {"chest_look", changesWith(puzzlesolved(9))},
       {"cupboard_look", ItemLookClip{.looks = {{.when = pieceTaken(7)},
                                                {.when = puzzlesolved(3), .frame = 4}}}},
       {"sundial_look", changesWith(puzzlesolved(6))},
