@@ -131,8 +131,15 @@ LevelDesign level8() {
       // The tool chest: what the gauge reads at the holes with one to five toadstools.
       {"bv_76", WheelLock{.symbols = 10, .state = arr(9), .target = {5, 8, 4, 6, 9},
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},
-      // On the scenes: what has already changed in a view that can still be entered.
+      // On the scenes: what has already changed in a view that can still be entered, such as a
+      // petal set in the poppy, or an opened lock with its reward still in it.
       {"poppy_look", changesWith(a(11))},
+      {"petal1_look", changesWith(pieceHit(1))},
+      {"petal2_look", changesWith(pieceHit(2))},
+      {"petal3_look", changesWith(pieceHit(3))},
+      {"petal4_look", changesWith(pieceHit(4))},
+      {"jar_look", changesWith(pieceHit(9))},
+      {"lily_look", changesWith(pieceHit(10))},
       {"hive_look", changesWith(puzzlesolved(1))},
       {"locker_look", changesWith(puzzlesolved(2))},
       {"fruitstore_look", changesWith(puzzlesolved(4))},
