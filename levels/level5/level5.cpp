@@ -156,6 +156,11 @@ LevelDesign level5() {
       {"press_ray_look", changesWith(puzzlesolved(6), pieceTaken(10))},
       {"tap_handle_look", changesWith(puzzlesolved(7), pieceTaken(11))},
       {"clock_ray_look", changesWith(puzzlesolved(8), pieceTaken(12))},
+      // Each ray placed on the jewel case's star, until the star swings aside with all four.
+      {"star_ray1_look", changesWith(pieceHit(1), a(11))},
+      {"star_ray2_look", changesWith(pieceHit(10), a(11))},
+      {"star_ray3_look", changesWith(pieceHit(12), a(11))},
+      {"star_ray4_look", changesWith(pieceHit(13), a(11))},
       {"cherries_look", changesWith(a(11), pieceTaken(14))},
       {"key_look", changesWith(pieceHit(14), pieceTaken(15))},
     },
