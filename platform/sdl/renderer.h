@@ -16,9 +16,16 @@ class Renderer {
   // Letterboxes `content`, the part of the list's plane that is to be seen.
   void draw(const DisplayList& list, const Rect& content);
   // For when the graphics device has lost them.
-  void forgetTextures() { cache_.clear(); }
+  void forgetTextures() {
+    cache_.clear();
+    canvas_.reset();
+  }
 
  private:
+  // Draws the list with `toPixels` on whatever the target is at the moment.
+  void drawList(const DisplayList& list, const Matrix& toPixels);
+  // Of the given size, for drawing on.
+  SDL_Texture* canvas(int width, int height);
   void loadPictures(const DisplayList& list);
   void drawGlow(const DrawOp& op, const Glow& glow);
   void drawPicture(const DrawOp& op);
@@ -30,6 +37,7 @@ class Renderer {
   Decoder decoder_;
   TextureCache cache_;
   Matrix toPixels_;
+  TextureHandle canvas_;
 };
 
 }  // namespace vurna::sdl

@@ -32,6 +32,9 @@ class Window {
   void draw(const DisplayList& list, const std::optional<DisplayList>& banner = std::nullopt);
   // For when the graphics device has lost them.
   void forgetTextures();
+  // Shrinks a window that has been made larger than all the displays together: it would show no
+  // more, and its picture buffers grow with it.
+  void keepWithinDisplays();
 
   Viewport viewport() const;
   // Milliseconds from one picture of the window's display to the next.
