@@ -128,12 +128,14 @@ void LevelRoot::setArrow(Clip& arrow, const Scene* leadsTo) {
   if (leadsTo == nullptr) return;
   arrow.values["labelname"] = leadsTo->label;
   arrow.armClick([this, &arrow] { zoomShortFun(arrow); });
+  arrow.onPress = [this, leadsTo] { root().foresee(leadsTo->label); };
 }
 
 void LevelRoot::setHotspot(const Hotspot& hotspot, const Scene& scene) {
   Clip& clip = root()[numbered("mc", hotspot.hotspot)];
   if (main.all(hotspot.after) && !main.all(hotspot.until)) {
     clip.armClick([this, &hotspot, &scene] { panel.nextFrameFun(hotspot.hotspot, scene.label); });
+    clip.onPress = [this, &hotspot] { panel.foresee(hotspot.hotspot); };
   } else {
     clip.visible = false;
   }

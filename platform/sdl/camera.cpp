@@ -34,4 +34,10 @@ Image Camera::shoot(const DisplayList& list) {
   return image;
 }
 
+void Camera::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+  parts_->renderer.foresee(std::move(pictures));
+}
+
+bool Camera::prepare() { return parts_->renderer.prepare(); }
+
 }  // namespace vurna

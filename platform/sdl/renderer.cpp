@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/sdl/bitmaps.h"
@@ -12,10 +14,17 @@ namespace vurna::sdl {
 namespace {
 
 constexpr std::uint32_t kNoTint = 0xFFFFFF;
+// A second of frames: a press held longer than that is not about to open anything.
+constexpr int kForesightFrames = 60;
+// Made into textures between two frames: a few milliseconds of work, a third of a frame's.
+constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
 // Bounds the pixels made for the glow of a shrunken clip and the text of a grown one.
 constexpr double kLargestDetail = 512;
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 int detailPixels(double size) { return rounded(std::clamp(size, 1.0, kLargestDetail)); }
+std::size_t pixelsOf(const Picture& picture) {
+  return static_cast<std::size_t>(picture.width) * picture.height;
+}
 
 SDL_Rect wholePixels(const Rect& rect) {
   const int x = rounded(rect.x);
@@ -88,6 +97,7 @@ void Renderer::draw(const DisplayList& list, const Rect& content) {
   SDL_GetRendererOutputSize(&target_, &width, &height);
   toPixels_ = letterbox(content, width, height);
   cache_.beginFrame();
+  keepForeseen();
   loadPictures(list);
 
   SDL_RenderSetClipRect(&target_, nullptr);
@@ -106,11 +116,74 @@ void Renderer::draw(const DisplayList& list, const Rect& content) {
   }
 }
 
+void Renderer::forgetTextures() {
+  finishForesight();
+  cache_.clear();
+}
+
+void Renderer::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+  foreseen_ = std::move(pictures);
+  foresightLeft_ = kForesightFrames;
+  keepForeseen();
+}
+
+bool Renderer::prepare() {
+  if (foreseen_.empty() && decoding_.empty()) return false;
+  keepForeseen();
+  if (!decoding_.empty() && (!decoded_.valid() || decoded_.wait_for(std::chrono::seconds(0)) ==
+                                                      std::future_status::ready)) {
+    uploadDecoded(kUploadPixelsPerFrame);
+  }
+  if (decoding_.empty()) {
+    for (const auto& picture : foreseen_) {
+      if (cache_.find({picture}) == nullptr) decoding_.push_back(picture);
+    }
+    if (!decoding_.empty()) {
+      decoded_ = std::async(std::launch::async, [this] { return decoder_.decodeSome(decoding_); });
+    }
+  }
+  return !decoding_.empty();
+}
+
+void Renderer::keepForeseen() {
+  if (foresightLeft_ > 0 && --foresightLeft_ == 0) foreseen_.clear();
+  for (const auto& picture : foreseen_) cache_.find({picture});
+}
+
+void Renderer::uploadDecoded(std::size_t pixels) {
+  if (decoded_.valid()) {
+    bitmaps_ = decoded_.get();
+    uploaded_ = 0;
+  }
+  for (std::size_t done = 0; uploaded_ < bitmaps_.size() && (done == 0 || done < pixels);
+       ++uploaded_) {
+    const std::shared_ptr<const Picture>& picture = decoding_[uploaded_];
+    if (cache_.find({picture}) == nullptr) cache_.add({picture}, bitmaps_[uploaded_]);
+    done += pixelsOf(*picture);
+  }
+  if (uploaded_ == bitmaps_.size()) {
+    bitmaps_.clear();
+    decoding_.clear();
+  }
+}
+
+void Renderer::finishForesight() {
+  if (!decoding_.empty()) uploadDecoded(SIZE_MAX);
+}
+
 void Renderer::loadPictures(const DisplayList& list) {
   std::vector<std::shared_ptr<const Picture>> missing;
-  for (const DrawOp& op : list) {
-    if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
-    if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
+  const auto findMissing = [&] {
+    missing.clear();
+    for (const DrawOp& op : list) {
+      if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
+      if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
+    }
+  };
+  findMissing();
+  if (!missing.empty() && !decoding_.empty()) {
+    finishForesight();
+    findMissing();
   }
   // The textures are made while the pictures are decoded, since each takes about as long.
   for (auto next = missing.begin(); next != missing.end();) {
@@ -138,6 +211,7 @@ void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
   const TextureCache::Key key{op.picture, std::tuple{reachX, reachY, glow.strength}};
   const Texture* texture = cache_.find(key);
   if (texture == nullptr) {
+    finishForesight();
     texture = &cache_.add(key, halo(decoder_.decode(op.picture), reachX, reachY, glow.strength));
   }
   SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));

@@ -1,7 +1,11 @@
 // Draws a display list on an SDL render target, be it a window's or a surface in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <future>
+#include <memory>
+#include <vector>
 
 #include "platform/display_list.h"
 #include "platform/sdl/handles.h"
@@ -16,10 +20,24 @@ class Renderer {
   // Letterboxes `content`, the part of the list's plane that is to be seen.
   void draw(const DisplayList& list, const Rect& content);
   // For when the graphics device has lost them.
-  void forgetTextures() { cache_.clear(); }
+  void forgetTextures();
+
+  // Pictures that are about to show. They are decoded on other threads and made into textures a
+  // share at a time by prepare(), and kept for a while even beyond the budget. Whatever is not
+  // ready when it shows is made then, as any other picture.
+  void foresee(std::vector<std::shared_ptr<const Picture>> pictures);
+  // Does a frame's share of that work. True while some is left.
+  bool prepare();
 
  private:
   void loadPictures(const DisplayList& list);
+  // Keeps the textures of the pictures foreseen, for as long as the foresight lasts.
+  void keepForeseen();
+  // Makes textures of the pictures decoded in the background, at least one and up to `pixels`.
+  void uploadDecoded(std::size_t pixels);
+  // Waits for the pictures being decoded in the background, and makes textures of them all, so that
+  // this thread can use the decoder.
+  void finishForesight();
   void drawGlow(const DrawOp& op, const Glow& glow);
   void drawPicture(const DrawOp& op);
   void drawText(const DrawOp& op);
@@ -30,6 +48,16 @@ class Renderer {
   Decoder decoder_;
   TextureCache cache_;
   Matrix toPixels_;
+
+  std::vector<std::shared_ptr<const Picture>> foreseen_;
+  // Frames, drawn or prepared, that the foresight still lasts.
+  int foresightLeft_ = 0;
+  // The background's pictures, with their bitmaps once decoded. The bitmaps lie in the decoder's
+  // buffer, so no other decoding starts until all of them are textures.
+  std::vector<std::shared_ptr<const Picture>> decoding_;
+  std::future<std::vector<Bitmap>> decoded_;
+  std::vector<Bitmap> bitmaps_;
+  std::size_t uploaded_ = 0;
 };
 
 }  // namespace vurna::sdl

@@ -136,6 +136,12 @@ void Window::draw(const DisplayList& list, const std::optional<DisplayList>& ban
 
 void Window::forgetTextures() { parts_->renderer.forgetTextures(); }
 
+void Window::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+  parts_->renderer.foresee(std::move(pictures));
+}
+
+bool Window::prepare() { return parts_->renderer.prepare(); }
+
 Viewport Window::viewport() const {
   Viewport viewport{.content = parts_->content};
   SDL_GetWindowSize(parts_->window.get(), &viewport.width, &viewport.height);

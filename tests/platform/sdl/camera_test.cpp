@@ -5,7 +5,9 @@
 #include <webp/encode.h>
 
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace vurna {
 namespace {
@@ -125,6 +127,28 @@ TEST(Camera, LeavesADamagedStripBlank) {
   camera.shoot({redOverGreen()});
   const Image image = camera.shoot({flag({1, 2, 3}, strip(kGreen))});
   expectColour(image, 350, 150, kBlack);
+  expectColour(image, 350, 250, kGreen);
+}
+
+// Foreseen pictures are decoded in the background into the decoder's one buffer, which a picture
+// that shows before they are textures must not take from them.
+TEST(Camera, DrawsWhatItForesawAndWhatItDidNot) {
+  const DrawOp red = flag(strip(kRed), strip(kRed));
+  const DrawOp green = redOverGreen();
+  const DrawOp blue = flag(strip(kBlue), strip(kBlue));
+  Camera camera(800, 480);
+  camera.foresee({red.picture, green.picture});
+  ASSERT_TRUE(camera.prepare());
+  // Long enough for the background to have decoded both.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  expectColour(camera.shoot({blue}), 350, 150, kBlue);
+  for (int calls = 0; camera.prepare(); ++calls) {
+    ASSERT_LT(calls, 10'000) << "the foreseen pictures are never ready";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  expectColour(camera.shoot({red}), 350, 150, kRed);
+  const Image image = camera.shoot({green});
+  expectColour(image, 350, 150, kRed);
   expectColour(image, 350, 250, kGreen);
 }
 
