@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/speakers.h"
@@ -50,8 +51,10 @@ class Bench {
     double worstInLevel = 0;
     double mark = nowMs();
     int framesOfLevel = 0;
-    // As a person's, so that a press has the time it has in play to get its view ready.
+    // As a person's, so that a press has the time it has in play to get its view ready: its frames
+    // take a display's time each, although only their work counts.
     player_.holdMs = kHoldMs;
+    bool holding = false;
     player_.onFrame = [&] {
       const bool drawn = draw();
       if (auto foreseen = game_.stage().takeForeseen(); !foreseen.empty())
@@ -62,14 +65,23 @@ class Bench {
       framesOfLevel = game_.game().level() != nullptr ? framesOfLevel + 1 : 0;
       if (drawn) frames.push_back(work);
       if (framesOfLevel > kLoadFrames) worstInLevel = std::max(worstInLevel, work);
+      if (holding) {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(kDisplayFrameMs - work));
+      }
       mark = nowMs();
     };
     // The player's own thinking before it acts, such as its search for the fewest swaps of a coin
     // board, is not the game's work.
-    player_.beforeInput = [&](Point, const Clip&) { mark = nowMs(); };
+    player_.beforeInput = [&](Point, const Clip&) {
+      holding = true;
+      mark = nowMs();
+    };
+    player_.afterInput = [&] { holding = false; };
     playWholeGame(player_);
     player_.onFrame = nullptr;
     player_.beforeInput = nullptr;
+    player_.afterInput = nullptr;
     player_.holdMs = 0;
 
     std::ranges::sort(frames);
@@ -100,6 +112,7 @@ class Bench {
   static constexpr int kLoadFrames = 3;
   // A mouse button or a finger is held down about this long in a click or a tap.
   static constexpr double kHoldMs = 100;
+  static constexpr double kDisplayFrameMs = 1000.0 / 60;
 
   bool draw() {
     DisplayList list = displayList(game_.stage());
