@@ -30,11 +30,7 @@ void ExitClip::bindExit(Clip& clip, LevelRoot& level) const {
   clip.setFrameAction(1, [this, &clip, &level] {
     if (level.main[trigger]) clip.playFrom(opened + 1);
   });
-  clip.setFrameAction(opened + 1, [&level] {
-    level.showBlocker();
-    level.root()["leftbtn"].visible = false;
-    level.root()["rightbtn"].visible = false;
-  });
+  clip.setFrameAction(opened + 1, [&level] { level.showBlocker(); });
   clip.setFrameAction(last, [&clip, &level] {
     clip.stop();
     level.root().stopAt("play_again_bg");

@@ -19,7 +19,6 @@ void InventoryBar::init() {
 }
 
 void InventoryBar::pieceFun(int piece, Clip& spot) {
-  const Point from = spot.bounds().centre();
   spot.disarm();
   spot.visible = false;
   level_.main.set(pieceTaken(piece));
@@ -28,6 +27,7 @@ void InventoryBar::pieceFun(int piece, Clip& spot) {
   if (const Stack* stack = level_.design.stackOf(piece)) {
     held = stack->members.front();
     ++level_.main.units(stack->stack);
+    spot.raise();
   }
   if (slotOf(held) == 0) {
     pieces_.push_back(held);
@@ -40,7 +40,7 @@ void InventoryBar::pieceFun(int piece, Clip& spot) {
   level_.root().inputEnabled = false;
   scrollToSlot(slotOf(held));
   Clip& picture = level_.root()[level_.design.item(piece).picture];
-  flyIn(picture, from, slotOf(held));
+  flyIn(picture, slotOf(held));
   level_.callLater(kPickupMs, [this, held, &picture] {
     picture.visible = false;
     tweenEndFun(held);
@@ -113,10 +113,9 @@ void InventoryBar::scrollTo(int step, double seconds) {
   });
 }
 
-void InventoryBar::flyIn(Clip& picture, Point from, int toSlot) {
+// The picture sets out from wherever it stands: where the art put it, or where it last landed.
+void InventoryBar::flyIn(Clip& picture, int toSlot) {
   picture.visible = true;
-  picture.moveTo(picture.fromStage(from));
-  picture.setScale(0.5);
   picture.animateTo({.x = 397.05, .y = 203.4, .scale = 2}, 0.6, [this, &picture, toSlot] {
     level_.callLater(500, [this, &picture, toSlot] {
       picture.animateTo({.x = 50.6, .y = slot(toSlot).pose.y, .scale = 0.3}, 0.5);

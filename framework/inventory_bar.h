@@ -48,7 +48,7 @@ class InventoryBar {
   void armScrollButton(Clip& button, int direction);
   void scrollTo(int step, double seconds);
 
-  void flyIn(Clip& picture, Point from, int toSlot);
+  void flyIn(Clip& picture, int toSlot);
   // The item has reached its slot.
   void tweenEndFun(int piece);
 

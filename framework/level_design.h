@@ -25,7 +25,7 @@ struct Hotspot {
   int hotspot;
   // Shown once all of these are set,
   Flags after;
-  // and gone once all of these are.
+  // and gone once all of these are. With none, it stays for good.
   Flags until;
 };
 

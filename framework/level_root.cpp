@@ -1,5 +1,6 @@
 #include "framework/level_root.h"
 
+#include <string>
 #include <utility>
 
 namespace vurna {
@@ -112,9 +113,14 @@ void LevelRoot::showScene(std::size_t index) {
     root()["hide_mc"].visible = false;
     hideBlocker();
   }
-  setArrow(root()["rightbtn"],
-           &scene == &design.scenes.back() ? nullptr : &design.scenes[index + 1]);
-  setArrow(root()["leftbtn"], index == 0 ? nullptr : &design.scenes[index - 1]);
+  // A hidden arrow is armed and labelled all the same, though no click can reach it.
+  const std::size_t scenes = design.scenes.size();
+  const bool first = index == 0;
+  const bool last = index + 1 == scenes;
+  const std::string nowhere = scenes == 2 ? "page3" : design.scenes.front().label;
+  setArrow(root()["rightbtn"], last ? nowhere : design.scenes[index + 1].label, !last);
+  setArrow(root()["leftbtn"], first ? design.scenes.front().label : design.scenes[index - 1].label,
+           !first);
   panel.clip().stopAt(kNoView);
   for (const Hotspot& hotspot : scene.hotspots) setHotspot(hotspot, scene);
   for (const int piece : scene.pickSpots) offer(root(), piece);
@@ -123,17 +129,20 @@ void LevelRoot::showScene(std::size_t index) {
   }
 }
 
-void LevelRoot::setArrow(Clip& arrow, const Scene* leadsTo) {
-  arrow.visible = leadsTo != nullptr;
-  if (leadsTo == nullptr) return;
-  arrow.values["labelname"] = leadsTo->label;
+void LevelRoot::setArrow(Clip& arrow, const std::string& leadsTo, bool shown) {
+  arrow.visible = shown;
   arrow.armClick([this, &arrow] { zoomShortFun(arrow); });
-  arrow.onPress = [this, leadsTo] { root().foresee(leadsTo->label); };
+  arrow.values["labelname"] = leadsTo;
+  arrow.onPress = [this, &arrow] {
+    root().foresee(std::get<std::string>(arrow.values.at("labelname")));
+  };
 }
 
 void LevelRoot::setHotspot(const Hotspot& hotspot, const Scene& scene) {
   Clip& clip = root()[numbered("mc", hotspot.hotspot)];
-  if (main.all(hotspot.after) && !main.all(hotspot.until)) {
+  // A hotspot that nothing takes away stays for good.
+  const bool gone = !hotspot.until.empty() && main.all(hotspot.until);
+  if (main.all(hotspot.after) && !gone) {
     clip.armClick([this, &hotspot, &scene] { panel.nextFrameFun(hotspot.hotspot, scene.label); });
     clip.onPress = [this, &hotspot] { panel.foresee(hotspot.hotspot); };
   } else {

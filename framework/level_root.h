@@ -67,7 +67,7 @@ class LevelRoot : public Script {
 
   void init();
   void showScene(std::size_t index);
-  void setArrow(Clip& arrow, const Scene* leadsTo);
+  void setArrow(Clip& arrow, const std::string& leadsTo, bool shown);
   void setHotspot(const Hotspot& hotspot, const Scene& scene);
   void showLevelComplete();
 

@@ -43,8 +43,8 @@ void StepChain::showStep(Clip& clip, LevelRoot& level, const Step& step) const {
   }
   if (hidesBlocker) level.hideBlocker();
   Clip& button = clip[numbered("cc", step.button)];
-  button.armPress([this, &clip, &level, &step, &button, next] {
-    button.disarm();
+  // The button stands on its own step's frame only, so it keeps its handler.
+  button.armPress([this, &clip, &level, &step, next] {
     level.main.set(step.sets);
     if (hidesBlocker) level.hideBlocker();
     clip.stopAt(next);

@@ -15,8 +15,8 @@ void TriggerClip::bind(Clip& clip, LevelRoot& level) const {
     }
     if (hidesBlocker) level.hideBlocker();
     Clip& button = clip[numbered("cc", sets.number)];
-    button.armPress([this, &clip, &level, &button] {
-      button.disarm();
+    // The button stands on frame 1 only, so it keeps its handler.
+    button.armPress([this, &clip, &level] {
       level.main.set(sets);
       if (hidesBlocker) level.hideBlocker();
       Jump{.frame = 2, .plays = runs()}.apply(clip);

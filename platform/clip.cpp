@@ -93,6 +93,11 @@ void Clip::foresee(int frame) const {
   reel_.stage().foresee(std::move(pictures));
 }
 
+void Clip::foresee(std::string_view label) const {
+  const auto found = symbol_.labels.find(std::string(label));
+  if (found != symbol_.labels.end()) foresee(found->second);
+}
+
 void Clip::playFrom(int frame) {
   playing_ = true;
   jump(frame);

@@ -7,14 +7,16 @@
 
 namespace vurna {
 
-Advertising::Advertising(const Services& services, AdUnits units, const PushSettings& pushSettings)
-    : ads_(services.ads), units_(std::move(units)), log_(services.log) {
+Advertising::Advertising(const Services& services, AdUnits units)
+    : ads_(services.ads), units_(std::move(units)), log_(services.log) {}
+
+void Advertising::setUp(Push& push, const PushSettings& pushSettings) {
   if (!ads_.supported()) {
     log_("Ads are not supported on this device.");
     return;
   }
   log_("Initializing ads...");
-  initPush(services.push, pushSettings, log_);
+  initPush(push, pushSettings, log_);
   ads_.init(units_.BannerAD);
   log_(ads_.version() + " Initialized!");
   ads_.listen(adEvents());

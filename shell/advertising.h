@@ -9,10 +9,12 @@ namespace vurna {
 
 class Advertising {
  public:
-  // Sets up push and then ads; neither on a device without ads.
-  Advertising(const Services& services, AdUnits units, const PushSettings& pushSettings);
+  Advertising(const Services& services, AdUnits units);
   Advertising(const Advertising&) = delete;
   Advertising& operator=(const Advertising&) = delete;
+
+  // Sets up push and then ads; neither on a device without ads.
+  void setUp(Push& push, const PushSettings& pushSettings);
 
   // 1 once an ad screen has been dismissed, until the next is presented.
   int dismiss_ad = 0;

@@ -17,13 +17,14 @@ AppShell::AppShell(Reel& reel, const Services& services, AdUnits adUnits,
       browser_(services.browser),
       log_(services.log),
       levels_(std::move(levels)),
-      advertising_(services, std::move(adUnits), pushSettings),
+      advertising_(services, std::move(adUnits)),
       progress_(reel, services.storage, services.log),
       loadingScreen_(reel, {.remove_level = [this] { remove_level(); },
                             .level_inc_fun1 = [this] { level_inc_fun1(); },
                             .add_another = [this] { add_another(); }}),
       loadit_(reel.stage(), kLayer + 1) {
   bindScreens();
+  advertising_.setUp(services.push, pushSettings);
 }
 
 void AppShell::bind(Clip& clip) {
@@ -119,18 +120,17 @@ void AppShell::goto_nxt1() {
 
 Clip& AppShell::levelButton(int number) const { return root_[numbered("lev", number)]; }
 
+// The level shows above "ad_game" once its file has loaded. "ad_game" offers no way on without a
+// level, so without one the player is taken on to the level select.
 void AppShell::select_fun(int number) {
   lev_str_ = number;
+  const bool loading = loadLevel();
   root_.stopAt("ad_game");
-  loadLevel();
+  if (!loading) root_.stopAt("levs_bg");
 }
 
-// "ad_game" offers no way on without a level, so then the player is taken to the level select.
-void AppShell::loadLevel() {
-  if (lev_str_ > kLevelCount) {
-    root_.stopAt("levs_bg");
-    return;
-  }
+bool AppShell::loadLevel() {
+  if (lev_str_ > kLevelCount) return false;
   const std::string file = levelFile(lev_str_);
   loadit_.load([this, number = lev_str_](const std::string& name) { return levels_(name, number); },
                file,
@@ -138,6 +138,7 @@ void AppShell::loadLevel() {
                  log_.error("cannot load " + file + ": " + reason);
                  root_.stopAt("levs_bg");
                });
+  return true;
 }
 
 void AppShell::remove_level() { loadit_.unload(); }
@@ -151,7 +152,7 @@ void AppShell::lockedFun1() {
 void AppShell::add_another() {
   log_.trace("lev_str" + std::to_string(lev_str_));
   ++lev_str_;
-  loadLevel();
+  if (!loadLevel()) root_.stopAt("levs_bg");
 }
 
 }  // namespace vurna

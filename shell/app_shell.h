@@ -59,7 +59,8 @@ class AppShell : public Script {
   Clip& levelButton(int number) const;
   void select_fun(int number);
 
-  void loadLevel();
+  // Starts loading level lev_str_. False, and nothing starts, if there is no such level.
+  bool loadLevel();
   void remove_level();
   // The unlock rule on the road to the next level.
   void level_inc_fun1();

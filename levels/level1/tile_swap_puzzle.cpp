@@ -1,7 +1,10 @@
 #include "levels/level1/tile_swap_puzzle.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "framework/frame_protocol.h"
 #include "framework/level_root.h"
@@ -29,41 +32,73 @@ class Tiles {
       restore(clip_, 2);
       return;
     }
-    for (int k = 1; k <= kTiles; ++k) tile(k).armClick([this, k] { mc_fun(tile(k)); });
+    fun2();
   }
 
  private:
   Clip& tile(int k) const { return clip_["mc"][numbered("a", k)]; }
 
-  void mc_fun(Clip& clicked) {
-    Clip* first = std::exchange(tmp, nullptr);
-    if (first == nullptr) {
-      tmp = &clicked;
-      clicked["picked"].visible = true;
-      return;
+  void fun2() {
+    ind_.clear();
+    for (int k = 1; k <= kTiles; ++k) {
+      ind_.push_back(tile(k).depth());
+      tile(k).armClick([this, k] { mc_fun(k); });
     }
-    (*first)["picked"].visible = false;
-    if (first != &clicked) exchange(*first, clicked);
   }
 
-  // The tiles fly past each other, then are back in their places with the other's piece.
-  void exchange(Clip& first, Clip& second) {
+  // A first click only takes note: the player sees the exchange, and nothing before it.
+  void mc_fun(int clicked) {
+    const std::optional<int> first = std::exchange(tmp, std::nullopt);
+    if (!first) {
+      tmp = clicked;
+    } else if (*first != clicked) {
+      checkFun(*first, clicked);
+    }
+  }
+
+  // The tiles fly past each other, each turning once, and are then back in their places with the
+  // other's piece.
+  void checkFun(int firstTile, int secondTile) {
+    Clip& first = tile(firstTile);
+    Clip& second = tile(secondTile);
+    first.raise();
+    second.raise();
     clip_.inputEnabled = false;
     level_.blockFor(kExchangeSeconds * 1000, [this] { clip_.inputEnabled = true; });
-    const Pose firstHome = first.pose;
-    fly(first, second.pose, second.frameNumber(), {});
-    fly(second, firstHome, first.frameNumber(), [this] { checkTile(); });
+    const Held firstHeld{first.frameNumber(), first.pose};
+    const Held secondHeld{second.frameNumber(), second.pose};
+    second.animateTo(turningTo(second, firstHeld.pose), kExchangeSeconds);
+    first.animateTo(turningTo(first, secondHeld.pose), kExchangeSeconds,
+                    [=, this] { endSwap(firstTile, firstHeld, secondTile, secondHeld); });
   }
 
-  static void fly(Clip& tile, const Pose& to, int piece, Action then) {
-    tile.raise();
-    tile.animateTo({.x = to.x, .y = to.y, .rotation = tile.pose.rotation + 360}, kExchangeSeconds,
-                   [&tile, home = tile.pose, piece, then = std::move(then)] {
-                     tile.pose = home;
-                     tile.stopAt(piece);
-                     if (then) then();
-                   });
+  static TweenTarget turningTo(const Clip& tile, const Pose& to) {
+    return {.x = to.x, .y = to.y, .rotation = tile.pose.rotation + 360};
   }
+
+  // What a tile showed, and where, when its exchange began.
+  struct Held {
+    int piece;
+    Pose pose;
+  };
+
+  void endSwap(int firstTile, const Held& firstHeld, int secondTile, const Held& secondHeld) {
+    Clip& first = tile(firstTile);
+    Clip& second = tile(secondTile);
+    second.stopAnimating();
+    first.pose = firstHeld.pose;
+    second.pose = secondHeld.pose;
+    // The lower place first, so that putting back the other does not move it.
+    const auto [lower, upper] = std::minmax(
+        firstTile, secondTile, [this](int one, int other) { return ind(one) < ind(other); });
+    tile(lower).setDepth(ind(lower));
+    tile(upper).setDepth(ind(upper));
+    first.stopAt(secondHeld.piece);
+    second.stopAt(firstHeld.piece);
+    checkTile();
+  }
+
+  std::size_t ind(int k) const { return ind_[static_cast<std::size_t>(k - 1)]; }
 
   void checkTile() {
     level_.main.write(row_.state, framesOf(clip_["mc"], "a", kTiles));
@@ -88,7 +123,9 @@ class Tiles {
   Clip& clip_;
   LevelRoot& level_;
   // The tile selected by a first click.
-  Clip* tmp = nullptr;
+  std::optional<int> tmp;
+  // Each tile's place in the holder's drawing order, a1 first, as it was when the tiles were armed.
+  std::vector<std::size_t> ind_;
 };
 
 }  // namespace
@@ -102,7 +139,6 @@ void TileSwapPuzzle::expect(const ArtProbe& art) const {
   art.hasFrames(3);
   for (const ArtProbe& tile : art.child("mc").children("a", kTiles)) {
     tile.on(kTiles).child("a").hasFrames(2);
-    tile.child("picked");
   }
 }
 

@@ -42,6 +42,7 @@ void LendRule::drop(Clip& item, Clip& onto, LevelRoot& level) const {
 }
 
 void ProbeRule::drop(Clip& item, Clip& onto, LevelRoot& level) const {
+  if (onto.frameNumber() != 1) return;
   int k = 0;
   for (const Flag probed : holes) {
     Clip& hole = onto[numbered("a", ++k)];
@@ -57,11 +58,12 @@ void ProbeRule::expect(const ArtProbe& art) const {
 }
 
 void LendPartsRule::drop(Clip& item, Clip& onto, LevelRoot& level) const {
+  if (onto.frameNumber() != 1) return;
   int k = 0;
   for (const Flag placed : parts) {
-    ++k;
+    Clip& part = onto[numbered("a", ++k)];
     if (!level.main[placed]) {
-      lend(item, onto[numbered("a", k)], playFrom(2), placed, level);
+      if (part.frameNumber() == 1) lend(item, part, playFrom(2), placed, level);
       return;
     }
   }

@@ -26,7 +26,8 @@ struct LendRule {
   void expect(const ArtProbe& art) const { art.hasFrames(2); }
 };
 
-// Lends the item to the first of the holes a1, a2, ... whose child `hit` the item's `hit` touches.
+// Lends the item to the first of the holes a1, a2, ... whose child `hit` the item's `hit` touches,
+// while the group of holes rests on its frame 1.
 struct ProbeRule {
   int piece;
   int view;
@@ -38,7 +39,8 @@ struct ProbeRule {
   void expect(const ArtProbe& art) const;
 };
 
-// Lends the item to the next of a board's parts a1, a2, ..., each a LendPart.
+// Lends the item to the next of a board's parts a1, a2, ..., each a LendPart, while the board and
+// that part rest on their frame 1.
 struct LendPartsRule {
   int piece;
   int view;

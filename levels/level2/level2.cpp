@@ -115,9 +115,8 @@ LevelDesign level2() {
       // The serving hatch: the readings of the scale, the clock and the jug, views 8 to 10.
       {"bcvmb_33", WheelLock{.symbols = 10, .state = arr(5), .target = {5, 6, 7},
                              .sets = puzzlesolved(5), .offers = {7}}},
-      // The colander on the pantry wall, lit from within by the candle, and the marks that leaves.
+      // The colander on the pantry wall, lit from within by the candle while it is held there.
       {"vnbmbnm_40", LendTarget{.piece = 7}},
-      {"scorch_look", changesWith(pieceHit(7))},
       // The oven: the digits that the colander throws on the wall, view 12.
       {"b_41", WheelLock{.symbols = 10, .state = arr(6), .target = {6, 8, 5, 7},
                          .needs = {pieceHit(7)}, .sets = puzzlesolved(6), .eats = 7,
@@ -158,12 +157,25 @@ LevelDesign level2() {
       {"churn_look", changesWith(puzzlesolved(3))},    {"loft_look", changesWith(puzzlesolved(4))},
       {"hatch_look", changesWith(puzzlesolved(5))},    {"oven_look", changesWith(puzzlesolved(6))},
       {"bin_look", changesWith(puzzlesolved(7))},      {"mill_look", changesWith(pieceHit(2))},
+      // the letter on the bread bin's plaque, as its close-up shows it,
+      {"plaque_look", letterStages},
       // the eggs in the nest,
       {"egg_look1", changesWith(pieceHit(3))},         {"egg_look2", changesWith(pieceHit(6))},
       {"egg_look3", changesWith(pieceHit(8))},         {"egg_look4", changesWith(pieceHit(10))},
       // and the utensils on the rack.
       {"hook_look1", changesWith(pieceHit(11))},       {"hook_look2", changesWith(pieceHit(12))},
       {"hook_look3", changesWith(pieceHit(13))},       {"hook_look4", changesWith(pieceHit(14))},
+      // What the close-ups show done or left out until it is taken: the letter popped up with the
+      // toaster's button down, the egg and the whisk in the open bread bin, the hen standing off
+      // the spatula, the rack's grille slid off the knife, and the pumpkin's cuts, the knife held
+      // to the next one and the key before it.
+      {"toaster_look", changesWith(gap(9))},
+      {"bin_egg_look", changesWith(pieceTaken(10))},
+      {"bin_whisk_look", changesWith(pieceTaken(11))},
+      {"hen_look", changesWith(a(11))},              {"grille_look", changesWith(a(12))},
+      {"cut_look1", changesWith(gap(11))},           {"cut_look2", changesWith(gap(12))},
+      {"cut_look3", changesWith(gap(13))},           {"cut_look4", changesWith(gap(14))},
+      {"knife_look", changesWith(pieceHit(15), gap(11), gap(12), gap(13), gap(14))},
     },
   };
 }

@@ -1,7 +1,6 @@
 #include "levels/level4/coin_swap_puzzle.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,9 +16,6 @@ constexpr double kSwapSeconds = 0.6;
 // Both count from the end of a swap's move.
 constexpr double kReleaseMs = 100;
 constexpr double kSolvedMs = 800;
-// A coin that the first cannot reach shakes its head: out to each side and back, in about 0.3 s.
-constexpr double kShakeOffsets[] = {7, -6, 4, -2, 0};
-constexpr double kShakeLegSeconds = 0.06;
 
 // One visit to the puzzle. The clip's frame action owns it, so it lives as long as the clip.
 class Coins {
@@ -47,8 +43,8 @@ class Coins {
     for (int k = 1; k <= row_.coins(); ++k) coin(k).armPress([this, k] { select_coin(k); });
   }
 
-  // A second press always ends the pair. It swaps if it is on a neighbour of the first, and is
-  // refused with a shake on any other coin but the first itself.
+  // A second press always ends the pair. It swaps if it is on a neighbour of the first; on any
+  // other coin, the first itself included, it only takes the mark away.
   void select_coin(int pressed) {
     const std::optional<int> first = std::exchange(selected_, std::nullopt);
     if (!first) {
@@ -58,18 +54,7 @@ class Coins {
     }
     coin(*first)["a"].stopAt(1);
     const std::vector<int>& neighbours = row_.rot_arr[static_cast<std::size_t>(*first - 1)];
-    if (std::ranges::count(neighbours, pressed) > 0) {
-      change_coins(*first, pressed);
-    } else if (pressed != *first) {
-      shake(pressed, 0);
-    }
-  }
-
-  // Says no to a pair that may not be swapped. A swap that starts meanwhile takes the coin over.
-  void shake(int k, std::size_t leg) {
-    if (leg == std::size(kShakeOffsets)) return;
-    coin(k).animateTo({.x = home(k).x + kShakeOffsets[leg]}, kShakeLegSeconds,
-                      [this, k, leg] { shake(k, leg + 1); });
+    if (std::ranges::count(neighbours, pressed) > 0) change_coins(*first, pressed);
   }
 
   void change_coins(int firstCoin, int secondCoin) {

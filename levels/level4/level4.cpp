@@ -118,8 +118,10 @@ LevelDesign level4() {
                                 .scene = "page2", .last = 106}},
 
       // The scenes show what has been done.
-      {"portrait", ItemLookClip{.looks = {{.when = gap(2)}}, .seen = a(18)}},
-      {"curtain", ItemLookClip{.looks = {{.when = gap(3)}}, .seen = a(19)}},
+      {"portrait", changesWith(gap(2))},
+      {"curtain", changesWith(gap(3))},
+      {"curtain_cord", changesWith(gap(3))},
+      {"harp_pedal", changesWith(gap(2))},
       {"violin_picture", changesWith(pieceHit(1), puzzlesolved(9))},
       {"violin_case", changesWith(puzzlesolved(1), pieceTaken(2))},
       {"gramophone", changesWith(puzzlesolved(2), pieceTaken(3))},
@@ -128,10 +130,9 @@ LevelDesign level4() {
       {"drum", changesWith(puzzlesolved(5), pieceTaken(5))},
       {"piano", changesWith(puzzlesolved(6), pieceTaken(6))},
       {"dome", changesWith(pieceHit(6), pieceTaken(7))},
-      {"tuba", changesWith(gap(1), pieceTaken(8))},
-      {"monkey", changesWith(a(12), pieceTaken(9))},
+      {"monkey", changesWith(pieceHit(7), a(12), pieceTaken(9))},
       {"metronome", changesWith(puzzlesolved(7), pieceTaken(10))},
-      {"birdcage", changesWith(a(11))},
+      {"birdcage", changesWith(pieceHit(5), pieceHit(9), pieceHit(10))},
       {"harp", changesWith(puzzlesolved(8), pieceTaken(11))},
     },
   };

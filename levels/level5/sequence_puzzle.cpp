@@ -9,8 +9,6 @@ namespace vurna {
 namespace {
 
 constexpr int kSolvedFrame = 2;
-// Long enough to see the press, and a bell swing once.
-constexpr double kWrongPressMs = 600;
 
 Clip& buttonOf(const Clip& puzzle, int k) { return puzzle["puz"][numbered("a", k)]; }
 
@@ -43,27 +41,14 @@ void SequencePuzzle::puzzle1fun(Clip& clip, LevelRoot& level, int button) const 
   int& count = level.main.count;
   const auto step = static_cast<std::size_t>(count - 1);
   if (count > steps() || order[step].button != button) {
+    // The order starts again with the next press, not with this one.
     count = 1;
-    wrongPress(clip, level, button);
+    for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
     return;
   }
   ++count;
   order[step].then.apply(buttonOf(clip, button));
   checkfun1(clip, level);
-}
-
-void SequencePuzzle::wrongPress(Clip& clip, LevelRoot& level, int button) const {
-  // The button's last press in the order is its full pressed look, which no run follows. It is
-  // shown from frame 1, so that a button that already wears it is pressed anew.
-  const auto last = std::find_if(order.rbegin(), order.rend(),
-                                 [button](const Press& press) { return press.button == button; });
-  Clip& pressed = buttonOf(clip, button);
-  pressed.stopAt(1);
-  // A button that no step of the order wants has no pressed look of its own.
-  if (last != order.rend()) last->then.apply(pressed);
-  level.blockFor(kWrongPressMs, [this, &clip] {
-    for (int k = 1; k <= buttons(); ++k) buttonOf(clip, k).stopAt(1);
-  });
 }
 
 void SequencePuzzle::checkfun1(Clip& clip, LevelRoot& level) const {

@@ -7,9 +7,8 @@
 
 namespace vurna {
 
-// The buttons are puz.a1, puz.a2, ...; each rests on its frame 1. A wrong press shows the button
-// pressed for a moment under the input blocker, so that the player sees it answer, and then sends
-// them all back there. The puzzle's frame 2 is its solved look.
+// The buttons are puz.a1, puz.a2, ...; each rests on its frame 1, and a wrong press sends them all
+// back there at once. The puzzle's frame 2 is its solved look.
 struct SequencePuzzle {
   // The right button at one step of the order, and what the press does to it.
   struct Press {
@@ -34,7 +33,6 @@ struct SequencePuzzle {
   int steps() const { return static_cast<int>(order.size()); }
   void fun1(Clip& clip, LevelRoot& level) const;
   void puzzle1fun(Clip& clip, LevelRoot& level, int button) const;
-  void wrongPress(Clip& clip, LevelRoot& level, int button) const;
   void checkfun1(Clip& clip, LevelRoot& level) const;
 };
 

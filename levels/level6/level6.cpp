@@ -143,14 +143,16 @@ LevelDesign level6() {
                                 .scene = "page2", .last = 104}},
 
       // The rooms keep up with their close-ups: parts fitted, shutters and doors open, figures written.
+      // The cabinet's and the cupboard's doors stand open in the room once their things are taken, since
+      // their own buttons' flags are theirs alone.
       {"crucible_look", changesWith(pieceHit(1))},
       {"handwheel_look", changesWith(pieceHit(7))},
       {"bellows_look", changesWith(pieceHit(12))},
       {"mould_look", changesWith(pieceHit(13))},
       {"chime_look", changesWith(puzzlesolved(1))},
-      {"cabinet_look", changesWith(gap(2))},
+      {"cabinet_look", changesWith(pieceTaken(1))},
       {"scribe_look", changesWith(pieceHit(2))},
-      {"cupboard_look", changesWith(gap(7))},
+      {"cupboard_look", changesWith(pieceTaken(9))},
       // The master clock with one to four cogs.
       {"master_clock_look", changesWith(pieceHit(3), pieceHit(4), pieceHit(5), pieceHit(6))},
       // The hatch with one weight, with two, with its shutter up, and open.

@@ -56,7 +56,6 @@ class Dials {
     clip_["s1"][row_.pairs[step].s1].stopAt(2);
     clip_["s2"][row_.pairs[step].s2].stopAt(2);
     count_ = step + 1;
-    clip_["tally"].stopAt(static_cast<int>(count_) + 1);
     if (count_ == row_.pairs.size()) checkfun1();
   }
 
@@ -88,7 +87,6 @@ void DialPuzzle::expect(const ArtProbe& art) const {
   art.hasFrames(kSolvedFrame);
   const ArtProbe puzzle = art.on(kPuzzleFrame);
   puzzle.child("h1");
-  puzzle.child("tally").hasFrames(static_cast<int>(pairs.size()) + 1);
   for (const Pair& pair : pairs) {
     puzzle.child("s1." + pair.s1).hasFrames(2);
     puzzle.child("s2." + pair.s2).hasFrames(2);

@@ -20,8 +20,8 @@ struct DialPuzzle {
     std::string s2;
   };
 
-  // The first pair counts at any time, and so starts the sequence again. Since parts stay lit even
-  // then, the child `tally` shows the pairs that count: none on its frame 1, one on its frame 2.
+  // The first pair counts at any time, and so starts the sequence again; the parts lit so far stay
+  // lit even then.
   std::vector<Pair> pairs;
   Flag gate;
   Flag sets;

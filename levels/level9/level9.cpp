@@ -112,6 +112,14 @@ LevelDesign level9() {
 
       // What the rooms show of the things that stay in reach after they have changed.
       {"eyepiece_look", changesWith(puzzlesolved(1))},
+      // Opened, each shows what it holds until that is taken.
+      {"casket_look", changesWith(puzzlesolved(2))},
+      {"barograph_look", changesWith(puzzlesolved(3))},
+      {"meteorite_look", changesWith(pieceHit(2))},
+      {"trunk_look", changesWith(puzzlesolved(4))},
+      {"clock_look", changesWith(puzzlesolved(5))},
+      {"long_case_look", changesWith(puzzlesolved(6))},
+      {"coins_look", changesWith(puzzlesolved(8))},
       {"cabinet_look", changesWith(puzzlesolved(7), pieceTaken(2))},
       {"star_look", changesWith(pieceHit(3), pieceHit(4), pieceHit(5), a(11))},
       {"atlas_look", changesWith(pieceHit(7))},

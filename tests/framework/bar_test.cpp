@@ -34,6 +34,17 @@ TEST_F(Bar, APickupShutsOutInputUntilTheItemArrives) {
   EXPECT_THAT(level().bar.inventoryobjects(), ElementsAre(1, 3));
 }
 
+TEST_F(Bar, AFlyInPictureSetsOutFromWhereItStands) {
+  const Clip& picture = root()["pp"];
+  const Pose standing = picture.pose;
+  poke("obj1");
+  EXPECT_TRUE(picture.visible);
+  EXPECT_EQ(picture.pose, standing);
+  game.wait(700);
+  EXPECT_NEAR(picture.pose.x, 397.05, 0.01);
+  EXPECT_NEAR(picture.pose.scaleX, 2, 0.01);
+}
+
 TEST_F(Bar, AMoveThatReplacesAnotherEndsOnAWholeStepWithinBounds) {
   for (const char* name : {"right", "left", "right", "right", "left"}) {
     game.tap(button(name));

@@ -15,11 +15,10 @@ namespace vurna {
 inline LevelDesign fixtureDesign() {
   const Flags never{gap(20)};
   LevelDesign design{
-      .scenes =
-          {{.label = "page1",
-            .hotspots = {{1, {}, {pieceTaken(10)}}, {2, {}, never}, {3, {}, never}, {4, {}, never}},
-            .pickSpots = {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-           {.label = "page2", .hotspots = {{5, {gap(2)}, {pieceHit(3)}}}}},
+      .scenes = {{.label = "page1",
+                  .hotspots = {{1, {}, {pieceTaken(10)}}, {2}, {3, {}, never}, {4, {}, never}},
+                  .pickSpots = {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                 {.label = "page2", .hotspots = {{5, {gap(2)}, {pieceHit(3)}}}}},
       .stacks = {{.stack = 1, .members = {7, 8, 9}, .view = 3, .board = "star"}},
       .drops = {UseRule{.piece = 1, .view = 2, .target = "chest", .on = 10, .then = playFrom(11)},
                 UseRule{.piece = 3, .view = 5, .target = "door", .then = playFrom(2)}},

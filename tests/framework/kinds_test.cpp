@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "fixture_level.h"
 #include "framework/art_check.h"
 
@@ -75,6 +78,59 @@ TEST_F(Kinds, ASceneReturnClosesThePanelProperlyAndShowsNewHotspots) {
   EXPECT_TRUE(root()["mc5"].visible);
   player.tap(icon(2));
   EXPECT_EQ(level().panel.openView(), 16);
+}
+
+TEST_F(Kinds, AHotspotThatNothingTakesAwayStaysForGood) {
+  EXPECT_TRUE(root()["mc2"].visible) << "on arrival";
+  player.go(2);
+  player.go("page2");
+  player.go("page1");
+  EXPECT_TRUE(root()["mc2"].visible) << "after its view and another scene";
+}
+
+TEST_F(Kinds, HiddenArrowsAreArmedAndLabelledToo) {
+  struct Case {
+    const char* scene;
+    const char* arrow;
+    bool shown;
+    const char* leadsTo;
+  };
+  const Case cases[] = {
+      {"page1", "rightbtn", true, "page2"},
+      {"page1", "leftbtn", false, "page1"},
+      {"page2", "rightbtn", false, "page3"},
+      {"page2", "leftbtn", true, "page1"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(std::string(one.scene) + " " + one.arrow);
+    player.go(one.scene);
+    const Clip& arrow = root()[one.arrow];
+    EXPECT_EQ(arrow.visible, one.shown);
+    EXPECT_TRUE(arrow.onClick);
+    EXPECT_TRUE(arrow.handCursor);
+    EXPECT_EQ(std::get<std::string>(arrow.values.at("labelname")), one.leadsTo);
+  }
+}
+
+TEST_F(Kinds, TheExitRunLeavesTheArrowsUnderTheBlocker) {
+  collect({3});
+  take(press(4, 2, gap(2)), player);
+  player.go(5);
+  fling(3, kMiddleOfView);
+  const auto exitRuns = [this] {
+    return std::ranges::any_of(root().children(), [](const auto& child) {
+      return child->symbol().className == "exit" && child->frameNumber() > 45;
+    });
+  };
+  for (int waited = 0; !exitRuns(); waited += 20) {
+    ASSERT_LT(waited, 10'000);
+    game.wait(20);
+  }
+  EXPECT_TRUE(root()["hide_mc1"].visible);
+  ASSERT_TRUE(root()["leftbtn"].visible);
+  game.tap(root()["leftbtn"]);
+  player.settle();
+  EXPECT_TRUE(player.hasWon());
 }
 
 TEST_F(Kinds, AViewThatIsScalingOutTakesNeitherPressNorDrop) {

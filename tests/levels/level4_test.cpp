@@ -83,33 +83,29 @@ TEST_F(CoinSwap, SwapsOnlyNeighbours) {
   }
 }
 
-TEST_F(CoinSwap, ShakesACoinThatTheFirstCannotReachAndStillSwapsItHome) {
+TEST_F(CoinSwap, APairThatMayNotSwapMovesNothing) {
   playUntil(pieceHit(1));
-  const double firstHome = coin(1).pose.x;
-  const double secondHome = coin(2).pose.x;
-  const double thirdHome = coin(3).pose.x;
-  const auto pressWithoutWaiting = [this](int k) {
-    game.tap(coin(k));
-    game.wait(40);
+  const auto places = [this] {
+    std::vector<Point> shown;
+    for (int k = 1; k <= 8; ++k) shown.push_back(coin(k).position());
+    return shown;
   };
+  const std::vector<Point> homes = places();
+  game.tap(coin(1));
+  game.wait(40);
+  game.tap(coin(3));
+  for (int frame = 0; frame < 10; ++frame) {
+    game.wait(40);
+    ASSERT_EQ(places(), homes);
+  }
+  EXPECT_FALSE(player.level().root()["hide_mc1"].visible);
 
-  pressWithoutWaiting(1);
-  pressWithoutWaiting(1);
-  EXPECT_EQ(coin(1).pose.x, firstHome) << "taking back a choice is no mistake";
-
-  pressWithoutWaiting(1);
-  pressWithoutWaiting(3);
-  EXPECT_NE(coin(3).pose.x, thirdHome);
-  EXPECT_EQ(coin(1).pose.x, firstHome);
-  EXPECT_THAT(marked(), testing::IsEmpty());
-
-  // Chosen again while it shakes, it swaps with a neighbour and both come to rest in their homes.
-  pressWithoutWaiting(3);
-  pressWithoutWaiting(2);
+  // The press that was refused starts no pair of its own: coin 3 is taken as the first anew.
+  game.tap(coin(3));
+  game.tap(coin(2));
   player.settle();
   EXPECT_EQ(faces(), (std::vector{5, 6, 8, 2, 7, 3, 4, 1}));
-  EXPECT_EQ(coin(2).pose.x, secondHome);
-  EXPECT_EQ(coin(3).pose.x, thirdHome);
+  EXPECT_EQ(places(), homes);
 }
 
 TEST_F(CoinSwap, ShutsOutInputWhileCoinsMoveAndPutsThemHome) {
@@ -149,8 +145,8 @@ bool anyPlaying(const Clip& clip) {
          std::ranges::any_of(clip.children(), [](const auto& child) { return anyPlaying(*child); });
 }
 
-TEST_F(MusicRoom, CurtainIsSeenToOpenOnlyOnce) {
-  // Both taps end in a return to the scene within a second.
+TEST_F(MusicRoom, CurtainAndPortraitStandStillInTheirNewPlacesAndMarkNothing) {
+  // Each tap ends in a return to the scene within a second; the room then shows the change at rest.
   const auto movesAfter = [this](const char* button) {
     game.tap(player.see(button));
     game.wait(1000);
@@ -159,9 +155,13 @@ TEST_F(MusicRoom, CurtainIsSeenToOpenOnlyOnce) {
     return moves;
   };
   player.go(14);
-  EXPECT_TRUE(movesAfter("cc3"));
+  EXPECT_FALSE(movesAfter("cc3")) << "the curtain";
+  player.go(13);
+  EXPECT_FALSE(movesAfter("cc2")) << "the portrait";
   player.go(14);
-  EXPECT_FALSE(movesAfter("close_mc"));
+  EXPECT_FALSE(movesAfter("close_mc")) << "the curtain again";
+
+  for (int k = 13; k <= 70; ++k) EXPECT_FALSE(player.has(a(k))) << "a" << k;
 }
 
 }  // namespace

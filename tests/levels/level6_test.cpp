@@ -112,39 +112,26 @@ TEST_F(Workshop, RewindButtonsComeBackToRestUntilTheirLastPress) {
   EXPECT_THAT(frames("puz.a", 3), ElementsAre(1, 1, 1));
 }
 
-TEST_F(Workshop, AWrongBellSwingsBeforeEveryBellComesToRest) {
-  struct Case {
-    const char* what;
-    std::vector<int> before;
-    int wrong;
-    std::vector<int> ringing;
+TEST_F(Workshop, AWrongPressSendsEveryBellToRestAtOnce) {
+  // The last press of each is the wrong one.
+  const std::vector<std::pair<const char*, std::vector<int>>> cases{
+      {"a rewinding bell first", {2}},
+      {"the star while the moon is wanted", {1, 2, 3}},
+      {"the sun again, which already glows", {1, 1}},
+      {"the moon a fifth time", {1, 2, 2, 2, 2, 2}},
   };
-  const std::vector<Case> cases{
-      {"a rewinding bell first", {}, 2, {1, 14, 1}},
-      {"the star while the moon is wanted", {1, 2}, 3, {2, 1, 15}},
-      {"the sun again, which already glows", {1}, 1, {2, 1, 1}},
-      {"the moon a fifth time", {1, 2, 2, 2, 2}, 2, {2, 14, 1}},
-  };
+  const Clip& blocker = player.level().root()["hide_mc1"];
   player.go(1);
-  for (const Case& one : cases) {
-    tapAll("puz.a", one.before);
-    std::vector<std::vector<int>> seen;
-    bool swingsAnew = false;
-    player.onFrame = [&] {
-      seen.push_back(frames("puz.a", 3));
-      // The bell's swing is a clip of its own, which plays again when the bell is rung again.
-      for (const auto& part : player.see(numbered("puz.a", one.wrong)).children())
-        swingsAnew = swingsAnew || part->playing();
-    };
-    player.tap(numbered("puz.a", one.wrong));
-    player.onFrame = nullptr;
-    EXPECT_THAT(seen, testing::Contains(one.ringing)) << one.what;
-    EXPECT_TRUE(swingsAnew) << one.what;
-    EXPECT_THAT(frames("puz.a", 3), ElementsAre(1, 1, 1)) << one.what;
+  for (const auto& [what, taps] : cases) {
+    tapAll("puz.a", {taps.begin(), taps.end() - 1});
+    game.tap(player.see(numbered("puz.a", taps.back())));
+    EXPECT_THAT(frames("puz.a", 3), ElementsAre(1, 1, 1)) << what;
+    EXPECT_FALSE(blocker.visible) << what;
+    // The next press needs no wait, and starts the order.
+    game.tap(player.see("puz.a1"));
+    EXPECT_THAT(frames("puz.a", 3), ElementsAre(2, 1, 1)) << what;
+    leaveAndComeBack(1);
   }
-  // However it was left, the next press starts the order.
-  tapAll("puz.a", {1, 2, 2});
-  EXPECT_THAT(frames("puz.a", 3), ElementsAre(2, 1, 1));
 }
 
 TEST_F(Workshop, BellsStartAnewOnEveryVisit) {

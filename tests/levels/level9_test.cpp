@@ -33,8 +33,15 @@ class Dials : public testing::Test {
     player.go(kView);
   }
 
-  int counted() const { return player.see("tally").frameNumber() - 1; }
   bool lit(std::string_view part) const { return player.see(part).frameNumber() == 2; }
+  bool lit(std::string_view s1, std::string_view s2) const { return lit(s1) && lit(s2); }
+  int litParts() const {
+    int parts = 0;
+    for (const char* dial : {"s1", "s2"}) {
+      for (const auto& child : player.see(dial).children()) parts += child->frameNumber() == 2;
+    }
+    return parts;
+  }
   double angle(std::string_view dial) const { return player.see(dial).pose.rotation; }
 
   int partsUnderMarker() const {
@@ -52,28 +59,38 @@ class Dials : public testing::Test {
 };
 
 TEST_F(Dials, CountPairsOnlyInOrderAndStartAgainAtTheFirst) {
+  lineUpPair(player, 2);
+  EXPECT_EQ(litParts(), 0);
+
   lineUpPair(player, 1);
   lineUpPair(player, 3);
-  EXPECT_EQ(counted(), 1);
-  EXPECT_FALSE(lit("s1.b5"));
+  EXPECT_TRUE(lit("s1.b3", "s2.a4"));
+  EXPECT_EQ(litParts(), 2);
 
   lineUpPair(player, 2);
   lineUpPair(player, 3);
-  EXPECT_EQ(counted(), 3);
+  EXPECT_TRUE(lit("s1.b5", "s2.a6"));
 
+  // Back at the first pair, the fourth no longer follows, and what was lit stays lit.
   lineUpPair(player, 1);
   lineUpPair(player, 4);
-  EXPECT_EQ(counted(), 1);
-  EXPECT_TRUE(lit("s1.b5") && lit("s2.a6"));
-  EXPECT_FALSE(lit("s1.b2"));
+  EXPECT_EQ(litParts(), 6);
+  lineUpPair(player, 2);
+  lineUpPair(player, 4);
+  EXPECT_EQ(litParts(), 6);
+  lineUpPair(player, 3);
+  lineUpPair(player, 4);
+  EXPECT_TRUE(lit("s1.b2", "s2.a2"));
 }
 
 TEST_F(Dials, KeepOnlyTheSolveWhenTheViewCloses) {
   lineUpPair(player, 1);
+  lineUpPair(player, 2);
   reopen();
-  EXPECT_EQ(counted(), 0);
   EXPECT_EQ(angle("s1"), 0);
-  EXPECT_FALSE(lit("s1.b3"));
+  EXPECT_EQ(litParts(), 0);
+  lineUpPair(player, 3);
+  EXPECT_EQ(litParts(), 0);
 
   solveDials(player);
   reopen();
@@ -94,7 +111,7 @@ TEST_F(Dials, NeverSetBackAPlayerWhoFollowsThePairsFromAnyRestingAngle) {
     // The last pair would end the puzzle, so its parts are brought up out of order.
     for (int pair = 1; pair < kDialPairs; ++pair) {
       lineUpPair(player, pair);
-      ASSERT_EQ(counted(), pair);
+      ASSERT_EQ(litParts(), 2 * pair);
       ASSERT_EQ(partsUnderMarker(), 2);
     }
     lineUpPair(player, 1);

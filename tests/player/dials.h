@@ -9,7 +9,7 @@ inline constexpr int kDialPairs = 5;
 
 // Turns first the left dial and then the right one until that pair, from 1, is under the marker.
 void lineUpPair(Player& player, int pair);
-// Goes on from the pair that the tally asks for.
+// Lines up the five pairs in order, keeping count as a player would.
 void solveDials(Player& player);
 
 }  // namespace vurna

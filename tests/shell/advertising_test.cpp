@@ -130,8 +130,8 @@ TEST(Advertising, StartsWhatTheDeviceAndTheSettingsAllowAndSurvivesARefusal) {
     NotingAds ads(device, started);
     NotingPush push(device, started);
 
-    Advertising advertising({browser, log, storage, ads, push}, {"banner", "screen"},
-                            {device.app, device.sender});
+    Advertising advertising({browser, log, storage, ads, push}, {"banner", "screen"});
+    advertising.setUp(push, {device.app, device.sender});
     advertising.interstitialshowfun();
     EXPECT_EQ(started, expected);
     EXPECT_THAT(log.traces, Contains(HasSubstr(logged)));

@@ -6,14 +6,12 @@ namespace {
 // Fetches each place's own piece from wherever it lies.
 void sortTiles(Player& player) {
   constexpr int kTiles = 16;
+  // A selection that someone left behind shows nothing, and is forgotten when the view opens anew.
+  player.go("page1");
+  player.go(8);
   for (int place = 1; place < kTiles; ++place) {
     for (int other = place + 1; other <= kTiles && !player.has(a(20)); ++other) {
       if (player.see(numbered("mc.a", other)).frameNumber() != place) continue;
-      // A selection that someone left behind is dropped first.
-      for (int k = 1; k <= kTiles; ++k) {
-        const Clip& tile = player.see(numbered("mc.a", k));
-        if (tile["picked"].visible) player.tap(tile);
-      }
       player.tap(numbered("mc.a", place));
       player.tap(numbered("mc.a", other));
     }
