@@ -2,8 +2,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/settings.h"
+#include "framework/art_check.h"
 #include "levels/levels.h"
 #include "platform/movie_file.h"
 
@@ -17,6 +19,7 @@ Game::Game(Stage& stage, Services services, std::filesystem::path moviesFolder,
            LevelFactory levelCode)
     : services_(services),
       moviesFolder_(std::move(moviesFolder)),
+      checksLevels_(!levelCode),
       levelCode_(levelCode ? std::move(levelCode) : makeLevel),
       loader_(stage, AppShell::kLayer) {
   loader_.start({.movie = loadMovie(shellMovieFile(moviesFolder_)),
@@ -32,8 +35,18 @@ std::unique_ptr<Script> Game::makeShell(Reel& reel) const {
       [this](const std::string& file, int number) { return findLevel(file, number); });
 }
 
+// Another level's movie, an older build's or one edited by hand would fail in the middle of play.
 Program Game::findLevel(const std::string& file, int number) const {
-  return {.movie = loadMovie(moviesFolder_ / file), .makeScript = [this, number](Reel& reel) {
+  std::shared_ptr<const Movie> movie = loadMovie(moviesFolder_ / file);
+  if (checksLevels_) {
+    const std::vector<std::string> faults = checkArt(levelDesign(number), *movie);
+    if (!faults.empty()) {
+      throw MovieError(
+          numbered("the movie lacks what level ", number) + " needs: " + faults.front() +
+          (faults.size() > 1 ? ", and " + std::to_string(faults.size() - 1) + " more" : ""));
+    }
+  }
+  return {.movie = std::move(movie), .makeScript = [this, number](Reel& reel) {
             return levelCode_(number, reel, host(), services_.browser);
           }};
 }

@@ -21,7 +21,8 @@ std::filesystem::path shellMovieFile(const std::filesystem::path& moviesFolder);
 class Game {
  public:
   // Starts the intro. Throws MovieError if the shell's movie can't be loaded. Given a factory, the
-  // levels run its code in place of their own.
+  // levels run its code in place of their own, and their movies are not held against their design
+  // sheets.
   Game(Stage& stage, Services services, std::filesystem::path moviesFolder,
        LevelFactory levelCode = {});
 
@@ -37,6 +38,7 @@ class Game {
 
   Services services_;
   std::filesystem::path moviesFolder_;
+  bool checksLevels_;
   LevelFactory levelCode_;
   Loader loader_;
 };

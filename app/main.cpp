@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/settings.h"
 #include "platform/ad_stand_in.h"
+#include "platform/clip.h"
 #include "platform/file_storage.h"
 #include "platform/movie_file.h"
 #include "platform/sdl/event_loop.h"
@@ -75,6 +76,10 @@ int main() {
   } catch (const vurna::MovieError& error) {
     log.error("cannot load " + vurna::shellMovieFile(data / "movies").string() + ": " +
               error.what());
+  } catch (const vurna::ArtError& error) {
+    // A level's is handled by the level's loader, so this is the shell's own.
+    log.error("cannot load " + vurna::shellMovieFile(data / "movies").string() +
+              ": the movie lacks what its code needs: " + error.what());
   } catch (const std::exception& error) {
     log.error(error.what());
   }

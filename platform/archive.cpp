@@ -1,8 +1,13 @@
 #include "platform/archive.h"
 
+#include <fcntl.h>
 #include <physfs.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
+#include <system_error>
 
 #include "platform/movie_file.h"
 
@@ -46,12 +51,28 @@ class Mount {
   std::string name_;
 };
 
+// PhysicsFS gives one reason for all that can go wrong with a file.
+void requireReadable(const std::filesystem::path& file) {
+  // Not blocking, since a pipe would wait for a writer for ever.
+  const int in = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) {
+    const int error = errno;
+    if (error == ENOENT) throw MovieError("the file is missing");
+    if (error == ELOOP) throw MovieError("the file is a loop of links");
+    throw MovieError("the file cannot be read: " + std::generic_category().message(error));
+  }
+  struct stat status {};
+  const bool known = ::fstat(in, &status) == 0;
+  ::close(in);
+  if (known && S_ISDIR(status.st_mode)) throw MovieError("it is a folder, not a file");
+  if (known && !S_ISREG(status.st_mode)) throw MovieError("it is not a file");
+}
+
 }  // namespace
 
 std::map<std::string, Bytes> readArchive(const std::filesystem::path& file,
                                          const std::vector<std::string>& entries) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) throw MovieError("the file is missing");
+  requireReadable(file);
   const Mount mount(file);
   std::map<std::string, Bytes> contents;
   for (const std::string& entry : entries) contents[entry] = mount.read(entry);

@@ -1,4 +1,5 @@
-// Keeps each record as a JSON file, which a kill at any moment leaves either old or new.
+// Keeps each record as a JSON file, which a kill at any moment leaves either old or new, and which
+// is always replaced whole, never written through a link.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +22,7 @@ class FileStorage : public Storage {
 
  private:
   std::filesystem::path fileOf(const std::string& name) const;
-  void setAside(const std::filesystem::path& file);
+  void setAside(const std::filesystem::path& file, const std::string& reason);
 
   std::filesystem::path folder_;
   Log& log_;

@@ -20,11 +20,21 @@ void Loader::load(MovieLibrary library, std::string name,
   stage_.scheduler().callLater(
       this, 0,
       [this, library = std::move(library), name = std::move(name), failed = std::move(onFailure)] {
-        try {
-          start(library(name));
-        } catch (const std::exception& error) {
+        const auto fail = [this, failed](const std::string& reason) {
           unload();
-          failed(error.what());
+          failed(reason);
+        };
+        try {
+          Program program = library(name);
+          unload();
+          reel_ = std::make_unique<Reel>(stage_, program);
+          reel_->onFault_ = [fail](const std::string& fault) {
+            fail("the movie lacks what its code needs: " + fault);
+          };
+          stage_.add(*reel_, layer_);
+          reel_->start();
+        } catch (const std::exception& error) {
+          fail(error.what());
         }
       });
 }

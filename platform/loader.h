@@ -22,7 +22,9 @@ class Loader {
 
   // Runs the program from its frame 1, in place of whatever was here.
   void start(const Program& program);
-  // Returns at once; the movie starts, or `onFailure` hears why not, on the next turn.
+  // Returns at once; the movie starts, or `onFailure` hears why not, on the next turn. Should its
+  // code later name something that the movie lacks, the movie is unloaded and `onFailure` hears
+  // of that too.
   void load(MovieLibrary library, std::string name,
             std::function<void(const std::string& reason)> onFailure);
   // Ends the movie, or a load under way. May be called from the movie's own handlers: its objects

@@ -47,13 +47,13 @@ bool takesInput(const Clip* clip) {
   return true;
 }
 
-// Runs a copy, because a handler may disarm its own clip.
-void notify(const Clip* clip, Action Clip::*event) {
-  if (clip == nullptr || !clip->onStage()) return;
-  if (const Action handler = clip->*event) handler();
-}
-
 }  // namespace
+
+// Runs a copy, because a handler may disarm its own clip.
+void Pointer::notify(const Clip* clip, Action Clip::*event) {
+  if (clip == nullptr || !clip->onStage()) return;
+  if (const Action handler = clip->*event) clip->reel().run(handler);
+}
 
 void Pointer::move(Point to) {
   position_ = to;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/geometry.h"
+#include "platform/scheduler.h"
 
 namespace vurna {
 
@@ -37,6 +38,7 @@ class Pointer {
   // Brings the dragged clip and the hover up to date, since clips move under a still pointer too.
   void refresh();
   void endPress(bool mayClick);
+  static void notify(const Clip* clip, Action Clip::*event);
 
   Stage& stage_;
   Point position_;

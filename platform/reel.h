@@ -59,10 +59,22 @@ class Reel {
  private:
   friend class Clip;
   friend class Loader;
+  friend class Pointer;
   friend class Stage;
 
   void start();
   void stop();
+  // Runs code of this movie. If it names something the movie lacks, the movie's loader hears of
+  // it; with no loader that listens, the error goes on to the caller.
+  template <typename Work>
+  void run(Work&& work) {
+    try {
+      work();
+    } catch (const ArtError& error) {
+      if (!onFault_) throw;
+      onFault_(error.what());
+    }
+  }
 
   bool needsFrames() const;
   void advance();
@@ -80,6 +92,7 @@ class Reel {
   std::vector<std::unique_ptr<Clip>> buried_;
   bool running_ = true;
   bool madeSound_ = false;
+  std::function<void(const std::string& fault)> onFault_;
   std::unique_ptr<Script> script_;
 };
 

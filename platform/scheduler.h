@@ -50,6 +50,8 @@ class Scheduler {
 
   // Moves the clock and the tweens on. Never goes past nextDue().
   void moveTo(double time);
+  // Whose work runNext() would run. There must be some.
+  Owner nextOwner() const { return firstDue()->owner; }
   // Runs what is due first; of several due at once, the one that was asked for first.
   void runNext();
 

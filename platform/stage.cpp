@@ -26,6 +26,8 @@ void Stage::advanceTo(double time) {
     scheduler_.moveTo(*due);
     if (isFrame) {
       playFrame();
+    } else if (Reel* reel = reelOf(scheduler_.nextOwner())) {
+      reel->run([this] { scheduler_.runNext(); });
     } else {
       scheduler_.runNext();
     }
@@ -53,15 +55,21 @@ void Stage::setFocus(bool focused) {
 
 void Stage::add(Reel& reel, int layer) { layers_.emplace(layer, &reel); }
 
+Reel* Stage::reelOf(Scheduler::Owner owner) const {
+  const auto found = std::ranges::find(
+      layers_, owner, [](const auto& entry) -> Scheduler::Owner { return entry.second; });
+  return found == layers_.end() ? nullptr : found->second;
+}
+
 void Stage::retire(std::unique_ptr<Reel> reel) {
   std::erase_if(layers_, [&](const auto& entry) { return entry.second == reel.get(); });
   retired_.push_back(std::move(reel));
 }
 
 void Stage::broadcast(Action Reel::*event) const {
-  for (const Reel* reel : reels()) {
+  for (Reel* reel : reels()) {
     const Action handler = reel->*event;
-    if (handler && reel->running()) handler();
+    if (handler && reel->running()) reel->run(handler);
   }
 }
 
@@ -85,9 +93,15 @@ std::optional<double> Stage::nextFrameDue() const {
 }
 
 void Stage::playFrame() {
-  for (Reel* reel : reels()) reel->advance();
+  // A movie that fails on the way is unloaded, and takes no further part in the frame.
+  const auto each = [this](void (Reel::*step)()) {
+    for (Reel* reel : reels()) {
+      if (reel->running()) reel->run([reel, step] { (reel->*step)(); });
+    }
+  };
+  each(&Reel::advance);
   broadcast(&Reel::onEnterFrame);
-  for (Reel* reel : reels()) reel->runActions();
+  each(&Reel::runActions);
 }
 
 }  // namespace vurna

@@ -56,6 +56,8 @@ class Stage {
   friend class Pointer;
 
   void add(Reel& reel, int layer);
+  // Null if the owner is no movie on the stage.
+  Reel* reelOf(Scheduler::Owner owner) const;
   void retire(std::unique_ptr<Reel> reel);
   void broadcast(Action Reel::*event) const;
   // No handler is running: frees what has left the stage.

@@ -87,6 +87,32 @@ LevelDesign level1() {
       {"vnxncv_87", StepChain{.gate = pieceHit(9), .steps = {{2, gap(2)}}, .transitionMs = 500,
                               .scene = "page1"}},
       {"bvbnvcopy_144", ExitClip{.trigger = gap(2), .last = 55}},
+
+      // The rooms follow their close-ups: what is opened, wound, lit or set in place there shows here too.
+      {"casket_look", changesWith(puzzlesolved(1))},
+      {"lantern_look", changesWith(pieceHit(4))},
+      {"tiles_look", changesWith(pieceHit(6), a(20))},
+      {"drawer_look", changesWith(puzzlesolved(8))},
+      {"door_lock_look", changesWith(pieceHit(9))},
+      {"clock_look", changesWith(pieceHit(1))},
+      {"globe_look", changesWith(puzzlesolved(3))},
+      {"books_look", changesWith(puzzlesolved(6), pieceTaken(7))},
+      {"safe_look", changesWith(puzzlesolved(9))},
+      {"music_box_look", changesWith(puzzlesolved(7))},
+      // The open owl and cupboard each hold two things, taken one at a time.
+      {"owl_look", ItemLookClip{.looks = {{.when = pieceTaken(2), .unless = pieceTaken(3), .frame = 3},
+                                          {.when = pieceTaken(3), .unless = pieceTaken(2), .frame = 4},
+                                          {.when = puzzlesolved(2)}},
+                                .refreshFrame = 5}},
+      {"cupboard_look", ItemLookClip{.looks = {{.when = pieceTaken(5), .unless = pieceTaken(6), .frame = 3},
+                                               {.when = pieceTaken(6), .unless = pieceTaken(5), .frame = 4},
+                                               {.when = puzzlesolved(4)}},
+                                     .refreshFrame = 5}},
+      // The sky board over the mantel shows each piece that has been set into it, with its thread.
+      {"sun_look", changesWith(pieceHit(3))},
+      {"crescent_look", changesWith(pieceHit(7))},
+      {"planet_look", changesWith(pieceHit(8))},
+      {"star_look", changesWith(pieceHit(5))},
     },
   };
 }

@@ -136,7 +136,7 @@ LevelDesign level3() {
       // What the rooms show of each close-up.
       {"tun_look", changesWith(pieceHit(1))},
       {"casket_look", openThenEmpty(puzzlesolved(1), 2)},
-      {"pump_look", ItemLookClip{.looks = {{.when = gap(4)}, {.when = pieceHit(2), .frame = 4}}}},
+      {"pump_look", changesWith(pieceHit(2), gap(1), gap(2), gap(3), gap(4))},
       {"icebox_look", openThenEmpty(puzzlesolved(2), 3)},
       {"trough_look", changesWith(pieceHit(3))},
       {"frog_look", openThenEmpty(puzzlesolved(3), 4)},
@@ -151,7 +151,13 @@ LevelDesign level3() {
       {"safe_look", openThenEmpty(puzzlesolved(5), 11)},
       {"waiter_look", openThenEmpty(gap(9), 12)},
       {"helmet_look", openThenEmpty(gap(10), 13)},
-      {"valves_look", changesWith(a(13))},
+      {"valves_look", changesWith(pieceHit(11), pieceHit(12), a(13))},
+      // The same valves beside the door, where they also lose the bar once it is taken.
+      {"valves_side_look", ItemLookClip{.looks = {{.when = pieceTaken(14), .frame = 5},
+                                                  {.when = a(13), .frame = 4},
+                                                  {.when = pieceHit(12), .frame = 3},
+                                                  {.when = pieceHit(11)}},
+                                        .refreshFrame = 6}},
       {"press_look", openThenEmpty(pieceHit(14), 15)},
     },
   };

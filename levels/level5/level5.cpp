@@ -143,6 +143,26 @@ LevelDesign level5() {
       {"jewel_case_look", changesWith(a(11))},
       {"cloth_look", changesWith(gap(4))},
       {"bird_look", changesWith(pieceHit(14))},
+      // What a close-up offers stays in its room until it is picked.
+      {"cabinet_ray_look", changesWith(puzzlesolved(2), pieceTaken(1))},
+      {"cabinet_dancer_look", changesWith(puzzlesolved(2), pieceTaken(2))},
+      {"compact_look", changesWith(pieceHit(2), pieceTaken(3))},
+      {"candle_look", changesWith(puzzlesolved(3), pieceTaken(4))},
+      {"scissors_look", changesWith(puzzlesolved(4), pieceTaken(5))},
+      {"buckle_look", changesWith(pieceHit(5), pieceTaken(6))},
+      {"locket_look", changesWith(pieceHit(6), pieceTaken(7))},
+      {"book_look", changesWith(puzzlesolved(5), pieceTaken(8))},
+      {"press_necklace_look", changesWith(puzzlesolved(6), pieceTaken(9))},
+      {"press_ray_look", changesWith(puzzlesolved(6), pieceTaken(10))},
+      {"tap_handle_look", changesWith(puzzlesolved(7), pieceTaken(11))},
+      {"clock_ray_look", changesWith(puzzlesolved(8), pieceTaken(12))},
+      // Each ray placed on the jewel case's star, until the star swings aside with all four.
+      {"star_ray1_look", changesWith(pieceHit(1), a(11))},
+      {"star_ray2_look", changesWith(pieceHit(10), a(11))},
+      {"star_ray3_look", changesWith(pieceHit(12), a(11))},
+      {"star_ray4_look", changesWith(pieceHit(13), a(11))},
+      {"cherries_look", changesWith(a(11), pieceTaken(14))},
+      {"key_look", changesWith(pieceHit(14), pieceTaken(15))},
     },
   };
 }

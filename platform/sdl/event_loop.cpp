@@ -78,6 +78,9 @@ class EventLoop {
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) closed_ = true;
     if (event.type == SDL_RENDER_DEVICE_RESET) window_.forgetTextures();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      window_.keepWithinDisplays();
+    }
     if (spoilsPicture(event)) shown_.reset();
     stage_.advanceTo(now());
     input_.handle(event, window_.viewport());

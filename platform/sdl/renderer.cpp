@@ -18,6 +18,8 @@ constexpr std::uint32_t kNoTint = 0xFFFFFF;
 constexpr int kForesightFrames = 60;
 // Made into textures between two frames: a few milliseconds of work, a third of a frame's.
 constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
+// The pictures are made at twice the stage's size.
+constexpr double kArtScale = 2;
 // Bounds the pixels made for the glow of a shrunken clip and the text of a grown one.
 constexpr double kLargestDetail = 512;
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
@@ -95,7 +97,51 @@ void Renderer::draw(const DisplayList& list, const Rect& content) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&target_, &width, &height);
-  toPixels_ = letterbox(content, width, height);
+  const Matrix onScreen = letterbox(content, width, height);
+  if (onScreen.a <= kArtScale) {
+    drawList(list, onScreen);
+    return;
+  }
+
+  // The pictures hold no more detail than this, so a larger window is given the same picture
+  // scaled up, and costs no more to draw than one of the art's own size.
+  const int canvasWidth = rounded(content.width * kArtScale);
+  const int canvasHeight = rounded(content.height * kArtScale);
+  SDL_Texture* drawn = canvas(canvasWidth, canvasHeight);
+  if (drawn == nullptr || SDL_SetRenderTarget(&target_, drawn) != 0) {
+    drawList(list, onScreen);
+    return;
+  }
+  drawList(list, letterbox(content, canvasWidth, canvasHeight));
+  SDL_SetRenderTarget(&target_, nullptr);
+  SDL_RenderSetClipRect(&target_, nullptr);
+  SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&target_);
+  const SDL_Rect box = wholePixels(onScreen.apply(content));
+  SDL_RenderCopy(&target_, drawn, nullptr, &box);
+}
+
+SDL_Texture* Renderer::canvas(int width, int height) {
+  int shownWidth = 0;
+  int shownHeight = 0;
+  if (canvas_ &&
+      (SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &shownWidth, &shownHeight) != 0 ||
+       shownWidth != width || shownHeight != height)) {
+    canvas_.reset();
+  }
+  if (!canvas_) {
+    canvas_.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
+    if (canvas_) {
+      SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
+    }
+  }
+  return canvas_.get();
+}
+
+void Renderer::drawList(const DisplayList& list, const Matrix& toPixels) {
+  toPixels_ = toPixels;
   cache_.beginFrame();
   keepForeseen();
   loadPictures(list);
@@ -119,6 +165,7 @@ void Renderer::draw(const DisplayList& list, const Rect& content) {
 void Renderer::forgetTextures() {
   finishForesight();
   cache_.clear();
+  canvas_.reset();
 }
 
 void Renderer::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {

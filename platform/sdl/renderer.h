@@ -30,6 +30,10 @@ class Renderer {
   bool prepare();
 
  private:
+  // Draws the list with `toPixels` on whatever the target is at the moment.
+  void drawList(const DisplayList& list, const Matrix& toPixels);
+  // Of the given size, for drawing on.
+  SDL_Texture* canvas(int width, int height);
   void loadPictures(const DisplayList& list);
   // Keeps the textures of the pictures foreseen, for as long as the foresight lasts.
   void keepForeseen();
@@ -48,6 +52,7 @@ class Renderer {
   Decoder decoder_;
   TextureCache cache_;
   Matrix toPixels_;
+  TextureHandle canvas_;
 
   std::vector<std::shared_ptr<const Picture>> foreseen_;
   // Frames, drawn or prepared, that the foresight still lasts.

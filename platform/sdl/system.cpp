@@ -1,10 +1,16 @@
 #include "platform/sdl/system.h"
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/sdl/handles.h"
+
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace vurna {
 namespace {
@@ -60,9 +66,27 @@ std::filesystem::path executableFolder() {
   return Text(sdl::required(SDL_GetBasePath(), "cannot find the game's own folder")).get();
 }
 
+std::optional<std::filesystem::path> dataHome(const char* xdgDataHome, const char* home) {
+  const auto absolute = [](const char* value) -> std::optional<std::filesystem::path> {
+    if (value == nullptr || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+  };
+  if (auto base = absolute(xdgDataHome)) return base;
+  if (auto base = absolute(home)) return *base / ".local" / "share";
+  return std::nullopt;
+}
+
 std::filesystem::path userFolder(const std::string& appName, Log& log) {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+  // SDL would take an empty or relative XDG_DATA_HOME as it stands.
+  const char* home = SDL_getenv("HOME");
+  if (const passwd* user = home == nullptr ? ::getpwuid(::getuid()) : nullptr) home = user->pw_dir;
+  if (const auto base = dataHome(SDL_getenv("XDG_DATA_HOME"), home)) return *base / appName;
+  log.error("progress will not be kept: this user has no home folder");
+#else
   if (const Text folder{SDL_GetPrefPath("", appName.c_str())}) return folder.get();
   log.error(std::string("progress will not be kept: ") + SDL_GetError());
+#endif
   return "/dev/null";
 }
 

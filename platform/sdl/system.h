@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/services.h"
@@ -30,6 +31,10 @@ class SystemBrowser : public Browser {
 };
 
 std::filesystem::path executableFolder();
+
+// The folder for this user's data by the base-directory rules, in which a value that is empty or
+// relative counts as unset; nothing if neither gives an absolute one.
+std::optional<std::filesystem::path> dataHome(const char* xdgDataHome, const char* home);
 
 // Where this user's progress is kept. If there is no such place, that is reported and the result
 // is a folder in which nothing can be written.

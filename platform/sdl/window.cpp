@@ -74,6 +74,21 @@ WindowHandle openHidden(const std::string& title) {
   return WindowHandle(sdl::required(window, "cannot open a window"));
 }
 
+// Where all the displays lie together; empty if SDL knows of none.
+SDL_Rect allDisplays() {
+  SDL_Rect all{};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    if (SDL_RectEmpty(&all) == SDL_TRUE) {
+      all = bounds;
+    } else {
+      SDL_UnionRect(&all, &bounds, &all);
+    }
+  }
+  return all;
+}
+
 DisplayList withBanner(DisplayList list, const DisplayList& banner) {
   const Matrix down{.ty = kStageArea.height};
   for (DrawOp op : banner) {
@@ -111,6 +126,9 @@ Window::Window(const std::string& title, Sync sync) {
   SDL_StopTextInput();
   SDL_SetWindowMinimumSize(parts_->window.get(), stageWidthAt(kSmallestScale),
                            stageHeightAt(kSmallestScale));
+  if (const SDL_Rect all = allDisplays(); SDL_RectEmpty(&all) == SDL_FALSE) {
+    SDL_SetWindowMaximumSize(parts_->window.get(), all.w, all.h);
+  }
   SDL_ShowWindow(parts_->window.get());
 }
 
@@ -141,6 +159,16 @@ void Window::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
 }
 
 bool Window::prepare() { return parts_->renderer.prepare(); }
+
+void Window::keepWithinDisplays() {
+  const SDL_Rect all = allDisplays();
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(parts_->window.get(), &width, &height);
+  if (SDL_RectEmpty(&all) == SDL_FALSE && (width > all.w || height > all.h)) {
+    SDL_SetWindowSize(parts_->window.get(), std::min(width, all.w), std::min(height, all.h));
+  }
+}
 
 Viewport Window::viewport() const {
   Viewport viewport{.content = parts_->content};

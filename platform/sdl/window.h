@@ -37,6 +37,9 @@ class Window {
   void foresee(std::vector<std::shared_ptr<const Picture>> pictures);
   // Does a frame's share of that work, drawn or not. True while some is left.
   bool prepare();
+  // Shrinks a window that has been made larger than all the displays together: it would show no
+  // more, and its picture buffers grow with it.
+  void keepWithinDisplays();
 
   Viewport viewport() const;
   // Milliseconds from one picture of the window's display to the next.

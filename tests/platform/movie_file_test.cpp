@@ -1,6 +1,7 @@
 #include "platform/movie_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -78,11 +79,37 @@ class MovieFileTest : public testing::Test {
 TEST_F(MovieFileTest, LoadsWhatWasWritten) { expectSample(*loadBytes(sampleBytes())); }
 
 TEST_F(MovieFileTest, RefusesMissingAndTruncatedFiles) {
-  EXPECT_THROW(loadMovie(file_), MovieError);
-  EXPECT_THROW(loadMovie(file_.parent_path()), MovieError);
   const std::string bytes = sampleBytes();
   for (std::size_t size = 0; size < bytes.size(); ++size) {
     EXPECT_THROW(loadBytes(bytes.substr(0, size)), MovieError) << size;
+  }
+}
+
+TEST_F(MovieFileTest, ARefusalGivesTheRealCause) {
+  const fs::path beside = folder_.path() / "beside";
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] {}, "the file is missing"},
+      {[&] { fs::create_symlink(beside, file_); }, "the file is missing"},
+      {[&] { fs::create_directory(file_); }, "it is a folder"},
+      {[&] { ::mkfifo(file_.c_str(), S_IRUSR | S_IWUSR); }, "it is not a file"},
+      {[&] {
+         fs::create_symlink(beside, file_);
+         fs::create_symlink(file_, beside);
+       },
+       "a loop of links"},
+      {[&] { std::ofstream(file_) << "no archive"; }, "not a movie"},
+  };
+  for (const auto& [plant, cause] : cases) {
+    SCOPED_TRACE(cause);
+    plant();
+    try {
+      loadMovie(file_);
+      ADD_FAILURE() << "loaded";
+    } catch (const MovieError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(cause));
+    }
+    fs::remove_all(file_);
+    fs::remove(beside);
   }
 }
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "shell_rig.h"
 
 namespace vurna {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -126,6 +129,47 @@ TEST(Hosting, ALevelThatCannotBeLoadedIsReportedAndLeadsBackToTheLevelSelect) {
 
     rig.toLevel(1);
     EXPECT_THAT(rig.levels.started, ElementsAre(1, 1));
+  }
+}
+
+TEST(Hosting, ALevelWhoseCodeMissesItsArtInPlayEndsAndLeadsBackToTheLevelSelect) {
+  const auto lookUpWhatIsNotThere = [](Reel& level) { level.root()["nothing"].visible = false; };
+  const struct {
+    const char* when;
+    std::function<void(Reel&)> plant;
+    std::function<void(ShellRig&)> trigger;
+  } cases[] = {
+      {"pressed",
+       [&](Reel& level) { level.root()["next"].armPress([&] { lookUpWhatIsNotThere(level); }); },
+       [](ShellRig& rig) { rig.tapInLevel("next"); }},
+      {"delayed", [&](Reel& level) { level.callLater(10, [&] { lookUpWhatIsNotThere(level); }); },
+       [](ShellRig& rig) { rig.wait(20); }},
+      {"every frame",
+       [&](Reel& level) { level.onEnterFrame = [&] { lookUpWhatIsNotThere(level); }; },
+       [](ShellRig& rig) { rig.wait(100); }},
+      {"unfocused", [&](Reel& level) { level.onFocusLost = [&] { lookUpWhatIsNotThere(level); }; },
+       [](ShellRig& rig) { rig.stage().setFocus(false); }},
+  };
+  for (const auto& [when, plant, trigger] : cases) {
+    SCOPED_TRACE(when);
+    ShellRig rig({.level_var = 2});
+    plant(rig.toLevel(2));
+    trigger(rig);
+    rig.stage().setFocus(true);
+    rig.wait(1000);
+
+    EXPECT_EQ(rig.levels.alive, 0);
+    EXPECT_EQ(rig.screen(), "levs_bg");
+    EXPECT_EQ(rig.buttons(), openUpTo(2));
+    EXPECT_EQ(rig.levelsOpen(), 2);
+    EXPECT_THAT(rig.log().errors,
+                ElementsAre(AllOf(HasSubstr(levelFile(2)), HasSubstr("has no child nothing"))));
+    const int stirrings = rig.levels.stirrings;
+    rig.wait(1000);
+    EXPECT_EQ(rig.levels.stirrings, stirrings);
+
+    rig.toLevel(1);
+    EXPECT_THAT(rig.levels.started, ElementsAre(2, 1));
   }
 }
 

@@ -57,10 +57,15 @@ TEST(Progress, PlaysOnFromWhateverTheFileHolds) {
     int open;
     bool reported;
   } cases[] = {
-      {R"({"level_var":4})", 4},      {R"({"level_var":0})", 1},
-      {R"({"level_var":-7})", 1},     {R"({"level_var":11})", 10},
-      {R"({"level_var":1e30})", 10},  {R"({})", 1},
-      {R"({"level_var":4)", 1, true}, {"", 1, true},
+      {R"({"level_var":4})", 4},
+      {R"({"level_var":0})", 1},
+      {R"({"level_var":-7})", 1},
+      {R"({"level_var":11})", 10},
+      {R"({"level_var":1e30})", 10},
+      {R"({})", 1},
+      {R"({"level_var":5,"note":"x","seen":[1,2],"by":{}})", 5},
+      {R"({"level_var":4)", 1, true},
+      {"", 1, true},
   };
   for (const auto& [file, open, reported] : cases) {
     SCOPED_TRACE(file);

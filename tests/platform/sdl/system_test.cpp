@@ -18,5 +18,26 @@ TEST(SystemBrowser, FindsAPageOnTheSiteOrInTheLocalFolder) {
               testing::EndsWith("/sdl/index.html"));
 }
 
+TEST(UserFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
+  const struct {
+    const char* xdgDataHome;
+    const char* home;
+    std::optional<std::filesystem::path> folder;
+  } cases[] = {
+      {"/data", "/home/p", "/data"},
+      {nullptr, "/home/p", "/home/p/.local/share"},
+      {"", "/home/p", "/home/p/.local/share"},
+      {"data", "/home/p", "/home/p/.local/share"},
+      {"./data", "/home/p", "/home/p/.local/share"},
+      {"", "", std::nullopt},
+      {"data", "home/p", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const auto& [xdgDataHome, home, folder] : cases) {
+    SCOPED_TRACE(xdgDataHome == nullptr ? "unset" : xdgDataHome);
+    EXPECT_EQ(dataHome(xdgDataHome, home), folder);
+  }
+}
+
 }  // namespace
 }  // namespace vurna
