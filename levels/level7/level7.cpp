@@ -122,13 +122,30 @@ LevelDesign level7() {
       {"bvbnvcopy_61", ExitClip{.trigger = pieceHit(12), .opened = 40, .blocksOpening = true,
                                 .scene = "page1", .last = 106}},
 
-      // What the rooms show of things that have changed and can still be visited.
+      // What the rooms show of things as their close-ups leave them: shut, opened with what is still
+      // in them, emptied. Each stands in its hotspot and again beneath it, for once it is gone.
       {"house_look", changesWith(puzzlesolved(1))},
       {"ark_look", changesWith(puzzlesolved(2))},
+      {"cote_look", ItemLookClip{.looks = {{.when = pieceTaken(1), .unless = pieceTaken(2), .frame = 3},
+                                           {.when = pieceTaken(2), .unless = pieceTaken(1), .frame = 4},
+                                           {.when = pieceTaken(1), .frame = 5},
+                                           {.when = puzzlesolved(3), .frame = 2}},
+                                 .refreshFrame = 6}},
+      {"trunk_look", changesWith(puzzlesolved(4), pieceTaken(3))},
+      {"jack_look", changesWith(gap(1))},
+      {"jackbox_look", changesWith(puzzlesolved(5), pieceTaken(4))},
+      {"hatbox_look", changesWith(puzzlesolved(6), pieceTaken(5))},
+      {"machine_look", changesWith(puzzlesolved(7), pieceTaken(6))},
+      {"crank_look", changesWith(pieceHit(6))},
       {"basket_look", changesWith(pieceHit(6))},
       {"lamp_look", changesWith(pieceHit(8))},
       {"fort_look", changesWith(puzzlesolved(8))},
-      {"star_look", changesWith(pieceHit(1), pieceHit(3), pieceHit(7), pieceHit(9), pieceHit(10))},
+      {"ship_look", changesWith(puzzlesolved(10), pieceTaken(9))},
+      {"horse_look", changesWith(pieceTaken(10))},
+      {"star_look", changesWith(pieceHit(1), pieceHit(3), pieceHit(7), pieceHit(9), pieceHit(10),
+                                a(11))},
+      {"chest_look", changesWith(puzzlesolved(9), pieceTaken(11))},
+      {"dummy_look", changesWith(pieceHit(11), pieceTaken(12))},
     },
   };
 }

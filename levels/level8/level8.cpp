@@ -122,27 +122,32 @@ LevelDesign level8() {
       // The birdcage: the pairs on the boiler's steamed pane, joined into one chain.
       {"bmcv_63", WheelLock{.symbols = 5, .state = arr(8), .target = {5, 1, 4, 2, 3},
                             .needs = {puzzlesolved(7)}, .sets = puzzlesolved(8), .offers = {12}}},
-      // The holes in the toadstool log.
+      // The holes in the toadstool log. Each shows what the gauge reads there while it holds it.
       {"vbnvbncx_74", LendTarget{.piece = 12}},
       {"bnvbn_69", LendTarget{.piece = 12}},
       {"Symbol1_71", LendTarget{.piece = 12}},
       {"Symbol2_72", LendTarget{.piece = 12}},
       {"Symbol3_73", LendTarget{.piece = 12}},
-      // Behind each hole, in the view and on the scene, a slate label chalked with what the gauge
-      // read there, once it has.
-      {"label1_look", changesWith(pieceHit(12))},
-      {"label2_look", changesWith(pieceHit(14))},
-      {"label3_look", changesWith(pieceHit(15))},
-      {"label4_look", changesWith(pieceHit(16))},
-      {"label5_look", changesWith(pieceHit(17))},
       // The tool chest: what the gauge reads at the holes with one to five toadstools.
       {"bv_76", WheelLock{.symbols = 10, .state = arr(9), .target = {5, 8, 4, 6, 9},
                           .needs = probed, .sets = puzzlesolved(9), .eats = 12, .offers = {13}}},
-      // On the scenes: what has already changed in a view that can still be entered.
+      // On the scenes: what has already changed in a view that can still be entered, such as a
+      // petal set in the poppy, or an opened lock with its reward still in it.
       {"poppy_look", changesWith(a(11))},
+      {"petal1_look", changesWith(pieceHit(1))},
+      {"petal2_look", changesWith(pieceHit(2))},
+      {"petal3_look", changesWith(pieceHit(3))},
+      {"petal4_look", changesWith(pieceHit(4))},
+      {"jar_look", changesWith(pieceHit(9))},
+      {"lily_look", changesWith(pieceHit(10))},
+      {"hive_look", changesWith(puzzlesolved(1))},
+      {"locker_look", changesWith(puzzlesolved(2))},
+      {"fruitstore_look", changesWith(puzzlesolved(4))},
+      {"press_look", changesWith(puzzlesolved(5))},
+      {"cage_look", changesWith(puzzlesolved(8))},
+      {"chest_look", changesWith(puzzlesolved(9))},
       {"cupboard_look", ItemLookClip{.looks = {{.when = pieceTaken(7)},
                                                {.when = puzzlesolved(3), .frame = 4}}}},
-      {"frog_look", changesWith(gap(4))},
       {"sundial_look", changesWith(puzzlesolved(6))},
       {"boiler_look", changesWith(puzzlesolved(7))},
       // The tower door, bound shut by a vine.

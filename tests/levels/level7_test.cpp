@@ -90,5 +90,42 @@ TEST_F(AnimatedWheels, TwoWheelsThatStopTogetherKeepInputShutUntilTheLockIsOpen)
   EXPECT_TRUE(player.level().root()["hide_mc1"].visible);
 }
 
+// Every picture of the dovecote in the room, the one in its hotspot and the one left beneath it,
+// shows what is still on its shelves, whichever of the two things is taken first.
+TEST(Rooms, TheDovecoteShowsWhatIsStillOnItsShelves) {
+  struct Order {
+    int first;
+    int second;
+    int framesBetween;
+  };
+  for (const Order order : {Order{1, 2, 3}, Order{2, 1, 4}}) {
+    SCOPED_TRACE(numbered("piece", order.first) + " first");
+    HeadlessGame game{7};
+    game.toLevel(7);
+    Player player{game};
+    player.settle();
+    for (const Step& step : route(7)) {
+      if (!player.has(puzzlesolved(3))) take(step, player);
+    }
+    const auto shown = [&] {
+      player.go("page2");
+      std::vector<int> frames;
+      const std::function<void(const Clip&)> collect = [&](const Clip& clip) {
+        for (const auto& child : clip.children()) {
+          if (child->symbol().className == "cote_look") frames.push_back(child->frameNumber());
+          collect(*child);
+        }
+      };
+      collect(player.level().root());
+      return frames;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre(2, 2)) << "opened, with both";
+    take(pick(4, order.first), player);
+    EXPECT_THAT(shown(), testing::ElementsAre(order.framesBetween, order.framesBetween));
+    take(pick(4, order.second), player);
+    EXPECT_THAT(shown(), testing::Each(5)) << "emptied";
+  }
+}
+
 }  // namespace
 }  // namespace vurna

@@ -57,27 +57,6 @@ class Lending : public testing::Test {
     return marks;
   }
 
-  // For each hole, '#' if its label shows a reading, in the open view or else on the scene; '?' if
-  // it has no label there.
-  std::string labelled() const {
-    const LevelRoot& level = player_.level();
-    const Clip& within = level.panel.openView() != kNoView ? level.panel.clip() : level.root();
-    std::string marks;
-    for (int k = 1; k <= 5; ++k) {
-      const Clip* label = ofClass(within, numbered("label", k) + "_look");
-      marks += label == nullptr ? '?' : label->frameNumber() == 2 ? '#' : '.';
-    }
-    return marks;
-  }
-
-  static const Clip* ofClass(const Clip& within, const std::string& className) {
-    for (const auto& child : within.children()) {
-      if (child->symbol().className == className) return child.get();
-      if (const Clip* inner = ofClass(*child, className)) return inner;
-    }
-    return nullptr;
-  }
-
   std::string probed() const {
     std::string marks;
     for (const int hole : {12, 14, 15, 16, 17}) marks += player_.has(pieceHit(hole)) ? '#' : '.';
@@ -137,29 +116,11 @@ TEST_F(Lending, AProbeMarksOneHoleAndAlwaysComesBack) {
     EXPECT_EQ(moved("round1.", 5), ".....");
     EXPECT_EQ(probed(), drop.marked);
   }
-}
 
-// Each hole that the gauge has been in keeps its reading on a label: in the view as soon as the
-// gauge is back, on the scene, and on every later visit.
-TEST_F(Lending, EachProbedHoleKeepsALabelWithItsReading) {
-  fetch(kGauge, 16);
-  EXPECT_EQ(labelled(), ".....");
+  // A hole keeps no look of having been probed.
   player_.go("page3");
-  EXPECT_EQ(labelled(), ".....") << "on the scene";
   player_.go(16);
-
-  const struct {
-    int hole;
-    const char* labelled;
-  } probes[] = {{3, "..#.."}, {1, "#.#.."}, {3, "#.#.."}, {5, "#.#.#"}};
-  for (const auto& probe : probes) {
-    player_.drag(kGauge, player_.see(numbered("round1.a", probe.hole)));
-    EXPECT_EQ(labelled(), probe.labelled) << "in the view, after hole " << probe.hole;
-    player_.go("page3");
-    EXPECT_EQ(labelled(), probe.labelled) << "on the scene";
-    player_.go(16);
-    EXPECT_EQ(labelled(), probe.labelled) << "on coming back";
-  }
+  EXPECT_EQ(moved("round1.", 5), ".....") << "on coming back";
 }
 
 }  // namespace
