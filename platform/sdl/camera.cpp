@@ -35,7 +35,7 @@ Image Camera::shoot(const DisplayList& list) {
 }
 
 void Camera::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
-  parts_->renderer.foresee(std::move(pictures));
+  parts_->renderer.foresee(pictures);
 }
 
 bool Camera::prepare() { return parts_->renderer.prepare(); }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/bitmaps.h"
@@ -143,7 +144,7 @@ SDL_Texture* Renderer::canvas(int width, int height) {
 void Renderer::drawList(const DisplayList& list, const Matrix& toPixels) {
   toPixels_ = toPixels;
   cache_.beginFrame();
-  keepForeseen();
+  ageForesight();
   loadPictures(list);
 
   SDL_RenderSetClipRect(&target_, nullptr);
@@ -163,38 +164,38 @@ void Renderer::drawList(const DisplayList& list, const Matrix& toPixels) {
 }
 
 void Renderer::forgetTextures() {
-  finishForesight();
+  finishForesight({});
   cache_.clear();
   canvas_.reset();
 }
 
-void Renderer::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
-  foreseen_ = std::move(pictures);
+void Renderer::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
+  foreseen_.assign(pictures.begin(), pictures.end());
   foresightLeft_ = kForesightFrames;
-  keepForeseen();
 }
 
 bool Renderer::prepare() {
   if (foreseen_.empty() && decoding_.empty()) return false;
-  keepForeseen();
+  ageForesight();
   if (!decoding_.empty() && (!decoded_.valid() || decoded_.wait_for(std::chrono::seconds(0)) ==
                                                       std::future_status::ready)) {
     uploadDecoded(kUploadPixelsPerFrame);
   }
   if (decoding_.empty()) {
-    for (const auto& picture : foreseen_) {
-      if (cache_.find({picture}) == nullptr) decoding_.push_back(picture);
+    for (const auto& foreseen : foreseen_) {
+      if (auto picture = foreseen.lock(); picture && !cache_.has({picture}))
+        decoding_.push_back(std::move(picture));
     }
     if (!decoding_.empty()) {
-      decoded_ = std::async(std::launch::async, [this] { return decoder_.decodeSome(decoding_); });
+      decoded_ =
+          std::async(std::launch::async, [this] { return decoder_.decodeBeside(decoding_); });
     }
   }
   return !decoding_.empty();
 }
 
-void Renderer::keepForeseen() {
+void Renderer::ageForesight() {
   if (foresightLeft_ > 0 && --foresightLeft_ == 0) foreseen_.clear();
-  for (const auto& picture : foreseen_) cache_.find({picture});
 }
 
 void Renderer::uploadDecoded(std::size_t pixels) {
@@ -205,7 +206,18 @@ void Renderer::uploadDecoded(std::size_t pixels) {
   for (std::size_t done = 0; uploaded_ < bitmaps_.size() && (done == 0 || done < pixels);
        ++uploaded_) {
     const std::shared_ptr<const Picture>& picture = decoding_[uploaded_];
-    if (cache_.find({picture}) == nullptr) cache_.add({picture}, bitmaps_[uploaded_]);
+    if (cache_.has({picture})) continue;
+    const Bitmap& bitmap = bitmaps_[uploaded_];
+    std::optional<Texture> room;
+    if (const SDL_Surface* surface = bitmap.surface.get()) {
+      room = cache_.roomWithinBudget(surface->w, surface->h, surface->format->format);
+      // What shows now has the whole budget; the rest is made when it shows, if it does.
+      if (!room) {
+        endForesight();
+        return;
+      }
+    }
+    cache_.add({picture}, bitmap, room ? std::move(*room) : Texture{});
     done += pixelsOf(*picture);
   }
   if (uploaded_ == bitmaps_.size()) {
@@ -214,8 +226,27 @@ void Renderer::uploadDecoded(std::size_t pixels) {
   }
 }
 
-void Renderer::finishForesight() {
-  if (!decoding_.empty()) uploadDecoded(SIZE_MAX);
+void Renderer::finishForesight(const std::vector<std::shared_ptr<const Picture>>& showing) {
+  if (decoding_.empty()) return;
+  if (decoded_.valid()) {
+    bitmaps_ = decoded_.get();
+    uploaded_ = 0;
+  }
+  for (; uploaded_ < bitmaps_.size(); ++uploaded_) {
+    const std::shared_ptr<const Picture>& picture = decoding_[uploaded_];
+    if (std::ranges::find(showing, picture) != showing.end() && !cache_.has({picture}))
+      cache_.add({picture}, bitmaps_[uploaded_]);
+  }
+  bitmaps_.clear();
+  decoding_.clear();
+}
+
+void Renderer::endForesight() {
+  if (decoded_.valid()) decoded_.get();
+  foreseen_.clear();
+  foresightLeft_ = 0;
+  bitmaps_.clear();
+  decoding_.clear();
 }
 
 void Renderer::loadPictures(const DisplayList& list) {
@@ -229,7 +260,7 @@ void Renderer::loadPictures(const DisplayList& list) {
   };
   findMissing();
   if (!missing.empty() && !decoding_.empty()) {
-    finishForesight();
+    finishForesight(missing);
     findMissing();
   }
   // The textures are made while the pictures are decoded, since each takes about as long.
@@ -258,7 +289,7 @@ void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
   const TextureCache::Key key{op.picture, std::tuple{reachX, reachY, glow.strength}};
   const Texture* texture = cache_.find(key);
   if (texture == nullptr) {
-    finishForesight();
+    finishForesight({});
     texture = &cache_.add(key, halo(decoder_.decode(op.picture), reachX, reachY, glow.strength));
   }
   SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));

@@ -23,9 +23,9 @@ class Renderer {
   void forgetTextures();
 
   // Pictures that are about to show. They are decoded on other threads and made into textures a
-  // share at a time by prepare(), and kept for a while even beyond the budget. Whatever is not
+  // share at a time by prepare(), within the same budget as every other texture. Whatever is not
   // ready when it shows is made then, as any other picture.
-  void foresee(std::vector<std::shared_ptr<const Picture>> pictures);
+  void foresee(const std::vector<std::shared_ptr<const Picture>>& pictures);
   // Does a frame's share of that work. True while some is left.
   bool prepare();
 
@@ -35,13 +35,16 @@ class Renderer {
   // Of the given size, for drawing on.
   SDL_Texture* canvas(int width, int height);
   void loadPictures(const DisplayList& list);
-  // Keeps the textures of the pictures foreseen, for as long as the foresight lasts.
-  void keepForeseen();
-  // Makes textures of the pictures decoded in the background, at least one and up to `pixels`.
+  // Counts down the frames that the foresight lasts.
+  void ageForesight();
+  // Makes textures of the pictures decoded in the background, at least one and up to `pixels`, as
+  // far as the budget allows.
   void uploadDecoded(std::size_t pixels);
-  // Waits for the pictures being decoded in the background, and makes textures of them all, so that
-  // this thread can use the decoder.
-  void finishForesight();
+  // Waits for the pictures being decoded in the background, so that this thread can use the
+  // decoder, and makes textures of those that are showing now. The others are made again later.
+  void finishForesight(const std::vector<std::shared_ptr<const Picture>>& showing);
+  // Gives up the foresight, which has no room left in the budget.
+  void endForesight();
   void drawGlow(const DrawOp& op, const Glow& glow);
   void drawPicture(const DrawOp& op);
   void drawText(const DrawOp& op);
@@ -54,7 +57,8 @@ class Renderer {
   Matrix toPixels_;
   TextureHandle canvas_;
 
-  std::vector<std::shared_ptr<const Picture>> foreseen_;
+  // Not kept alive by the foresight: a level that ends takes its pictures with it.
+  std::vector<std::weak_ptr<const Picture>> foreseen_;
   // Frames, drawn or prepared, that the foresight still lasts.
   int foresightLeft_ = 0;
   // The background's pictures, with their bitmaps once decoded. The bitmaps lie in the decoder's

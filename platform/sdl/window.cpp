@@ -155,7 +155,7 @@ void Window::draw(const DisplayList& list, const std::optional<DisplayList>& ban
 void Window::forgetTextures() { parts_->renderer.forgetTextures(); }
 
 void Window::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
-  parts_->renderer.foresee(std::move(pictures));
+  parts_->renderer.foresee(pictures);
 }
 
 bool Window::prepare() { return parts_->renderer.prepare(); }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -150,6 +151,19 @@ TEST(Camera, DrawsWhatItForesawAndWhatItDidNot) {
   const Image image = camera.shoot({green});
   expectColour(image, 350, 150, kRed);
   expectColour(image, 350, 250, kGreen);
+}
+
+// A level that ends while its pictures are foreseen takes them, and so their textures, with it.
+TEST(Camera, ForeseesNothingOfAPictureThatIsGone) {
+  Camera camera(800, 480);
+  std::weak_ptr<const Picture> gone;
+  {
+    const DrawOp red = redOverGreen();
+    gone = red.picture;
+    camera.foresee({red.picture});
+  }
+  EXPECT_TRUE(gone.expired());
+  EXPECT_FALSE(camera.prepare());
 }
 
 TEST(Camera, DrawsMoreThanItCanKeep) {
