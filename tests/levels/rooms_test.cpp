@@ -1,5 +1,6 @@
-// The rooms of level 5 keep what a close-up offers in its place until it is picked, and show the
-// music box's drawer out once the dancer has turned.
+// The rooms show what their close-ups show in the states between a lock's opening and its hotspot
+// going away: level 1's things as they open and empty, and level 5's offered things until they are
+// picked.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,43 @@ struct RoomLook {
   std::string look;
   int frame;
 };
+
+// Plays the level's route and, as each look's flag comes to hold, goes to its scene and checks it.
+void expectAlongTheRoute(int level, const std::vector<RoomLook>& looks) {
+  HeadlessGame game(level);
+  game.toLevel(level);
+  Player player(game);
+  player.settle();
+  const Route steps = route(level);
+  auto next = steps.begin();
+  for (const RoomLook& look : looks) {
+    while (!player.has(look.once)) {
+      ASSERT_NE(next, steps.end()) << look.look;
+      take(*next++, player);
+    }
+    player.go(look.scene);
+    const Clip* clip = ofClass(player.level().root(), look.look);
+    ASSERT_NE(clip, nullptr) << look.look;
+    EXPECT_EQ(clip->frameNumber(), look.frame) << look.look;
+  }
+}
+
+TEST(Rooms, Level1FollowTheirCloseUps) {
+  // In the order in which the route reaches them.
+  const std::vector<RoomLook> looks = {
+      {puzzlesolved(1), "page1", "casket_look", 2},    {pieceTaken(1), "page2", "clock_look", 1},
+      {pieceHit(1), "page2", "clock_look", 2},         {puzzlesolved(2), "page3", "owl_look", 2},
+      {pieceTaken(2), "page3", "owl_look", 3},         {puzzlesolved(3), "page2", "globe_look", 2},
+      {pieceHit(4), "page1", "lantern_look", 2},       {pieceTaken(5), "page3", "cupboard_look", 3},
+      {pieceHit(6), "page1", "tiles_look", 2},         {a(20), "page1", "tiles_look", 3},
+      {puzzlesolved(6), "page2", "books_look", 2},     {pieceTaken(7), "page2", "books_look", 3},
+      {puzzlesolved(7), "page3", "music_box_look", 2}, {puzzlesolved(8), "page1", "drawer_look", 2},
+      {pieceHit(3), "page3", "sun_look", 2},           {pieceHit(3), "page3", "crescent_look", 1},
+      {pieceHit(8), "page3", "planet_look", 2},        {puzzlesolved(9), "page2", "safe_look", 2},
+      {pieceHit(9), "page1", "door_lock_look", 2},
+  };
+  expectAlongTheRoute(1, looks);
+}
 
 TEST(Rooms, Level5KeepOfferedThingsUntilPicked) {
   // In the order in which the route reaches them. Frame 2 shows the thing, frame 3 has it gone.
@@ -62,23 +100,7 @@ TEST(Rooms, Level5KeepOfferedThingsUntilPicked) {
       {pieceHit(14), "page2", "key_look", 2},
       {pieceTaken(15), "page2", "key_look", 3},
   };
-
-  HeadlessGame game(5);
-  game.toLevel(5);
-  Player player(game);
-  player.settle();
-  const Route steps = route(5);
-  auto next = steps.begin();
-  for (const RoomLook& look : looks) {
-    while (!player.has(look.once)) {
-      ASSERT_NE(next, steps.end()) << look.look;
-      take(*next++, player);
-    }
-    player.go(look.scene);
-    const Clip* clip = ofClass(player.level().root(), look.look);
-    ASSERT_NE(clip, nullptr) << look.look;
-    EXPECT_EQ(clip->frameNumber(), look.frame) << look.look;
-  }
+  expectAlongTheRoute(5, looks);
 }
 
 }  // namespace
