@@ -34,7 +34,7 @@ Image Camera::shoot(const DisplayList& list) {
   return image;
 }
 
-void Camera::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+void Camera::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
   parts_->renderer.foresee(pictures);
 }
 

@@ -24,7 +24,7 @@ class Camera {
   // The stage is letterboxed as in a window of the camera's size.
   Image shoot(const DisplayList& list);
   // As a window's: pictures about to show are got ready a share at a time.
-  void foresee(std::vector<std::shared_ptr<const Picture>> pictures);
+  void foresee(const std::vector<std::shared_ptr<const Picture>>& pictures);
   bool prepare();
 
  private:

@@ -85,8 +85,8 @@ class EventLoop {
     stage_.advanceTo(now());
     input_.handle(event, window_.viewport());
     // A press may be about to open a view, whose pictures then get ready while it is held.
-    if (auto foreseen = stage_.takeForeseen(); !foreseen.empty()) {
-      window_.foresee(std::move(foreseen));
+    if (const auto foreseen = stage_.takeForeseen(); !foreseen.empty()) {
+      window_.foresee(foreseen);
       preparing_ = true;
     }
   }

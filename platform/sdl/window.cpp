@@ -154,7 +154,7 @@ void Window::draw(const DisplayList& list, const std::optional<DisplayList>& ban
 
 void Window::forgetTextures() { parts_->renderer.forgetTextures(); }
 
-void Window::foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+void Window::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
   parts_->renderer.foresee(pictures);
 }
 

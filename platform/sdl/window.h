@@ -34,7 +34,7 @@ class Window {
   // For when the graphics device has lost them.
   void forgetTextures();
   // Pictures that are about to show, to be got ready a share at a time by prepare().
-  void foresee(std::vector<std::shared_ptr<const Picture>> pictures);
+  void foresee(const std::vector<std::shared_ptr<const Picture>>& pictures);
   // Does a frame's share of that work, drawn or not. True while some is left.
   bool prepare();
   // Shrinks a window that has been made larger than all the displays together: it would show no

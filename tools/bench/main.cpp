@@ -57,8 +57,8 @@ class Bench {
     bool holding = false;
     player_.onFrame = [&] {
       const bool drawn = draw();
-      if (auto foreseen = game_.stage().takeForeseen(); !foreseen.empty())
-        window_.foresee(std::move(foreseen));
+      if (const auto foreseen = game_.stage().takeForeseen(); !foreseen.empty())
+        window_.foresee(foreseen);
       window_.prepare();
       const double work = nowMs() - mark;
       // A level's first frames are its load, which has a figure of its own.
