@@ -132,6 +132,9 @@ void InventoryBar::tweenEndFun(int piece) {
     item->armPress([this, stack] { level_.drag.objPressed(*stack); });
   } else if (const Item& row = level_.design.item(piece); row.num != 0) {
     item->armClick([this, &row] { level_.panel.openpanel(row); });
+    item->onPress = [this, &row] {
+      if (level_.panel.openView() == kNoView) level_.panel.foresee(row.num);
+    };
   } else {
     item->armPress([this, piece] { level_.drag.objPressed(piece); });
   }

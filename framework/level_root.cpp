@@ -133,6 +133,9 @@ void LevelRoot::setArrow(Clip& arrow, const std::string& leadsTo, bool shown) {
   arrow.visible = shown;
   arrow.armClick([this, &arrow] { zoomShortFun(arrow); });
   arrow.values["labelname"] = leadsTo;
+  arrow.onPress = [this, &arrow] {
+    root().foresee(std::get<std::string>(arrow.values.at("labelname")));
+  };
 }
 
 void LevelRoot::setHotspot(const Hotspot& hotspot, const Scene& scene) {
@@ -141,6 +144,7 @@ void LevelRoot::setHotspot(const Hotspot& hotspot, const Scene& scene) {
   const bool gone = !hotspot.until.empty() && main.all(hotspot.until);
   if (main.all(hotspot.after) && !gone) {
     clip.armClick([this, &hotspot, &scene] { panel.nextFrameFun(hotspot.hotspot, scene.label); });
+    clip.onPress = [this, &hotspot] { panel.foresee(hotspot.hotspot); };
   } else {
     clip.visible = false;
   }

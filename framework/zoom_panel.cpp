@@ -41,6 +41,10 @@ void ZoomPanel::openpanel(const Item& item) {
   open(item.num, level_.root().frameLabel());
 }
 
+void ZoomPanel::foresee(int view) const {
+  if (view != kNoView) clip().foresee(view);
+}
+
 void ZoomPanel::markClosed() {
   frameopen = false;
   level_.main.framNum = kNoView;

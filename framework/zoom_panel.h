@@ -22,6 +22,8 @@ class ZoomPanel {
   void nextFrameFun(int view, const std::string& scene);
   // A click on a panel item.
   void openpanel(const Item& item);
+  // A press that a release may turn into a click opening that view, which gets it ready to show.
+  void foresee(int view) const;
   // What every way out of a view has in common. The view itself is still showing afterwards.
   void markClosed();
 

@@ -9,6 +9,20 @@
 namespace vurna {
 namespace {
 
+// The pictures of the art on a symbol's frame, as each part of it first appears.
+void addPictures(const Movie& movie, const Symbol& symbol, int frame,
+                 std::vector<std::shared_ptr<const Picture>>& pictures) {
+  if (symbol.picture && std::ranges::find(pictures, symbol.picture) == pictures.end()) {
+    pictures.push_back(symbol.picture);
+  }
+  for (const Placement& child : symbol.children) {
+    if (!child.visible || !child.standsOn(frame)) continue;
+    const Symbol& part = movie.symbols[child.symbol];
+    addPictures(movie, part,
+                part.playback == Playback::Follow ? std::min(frame, part.frameCount) : 1, pictures);
+  }
+}
+
 // For walks whose steps may add or remove children.
 std::vector<Clip*> snapshot(const std::vector<std::unique_ptr<Clip>>& children) {
   std::vector<Clip*> copy;
@@ -72,6 +86,17 @@ void Clip::stopAt(int frame) {
 }
 
 void Clip::stopAt(std::string_view label) { stopAt(frameOf(label)); }
+
+void Clip::foresee(int frame) const {
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  addPictures(reel_.movie(), symbol_, frame, pictures);
+  reel_.stage().foresee(std::move(pictures));
+}
+
+void Clip::foresee(std::string_view label) const {
+  const auto found = symbol_.labels.find(std::string(label));
+  if (found != symbol_.labels.end()) foresee(found->second);
+}
 
 void Clip::playFrom(int frame) {
   playing_ = true;

@@ -89,6 +89,11 @@ class Clip {
   void stopAt(int frame);
   void stopAt(std::string_view label);
   void playFrom(int frame);
+  // Tells the stage that this clip is about to show that frame, so that its pictures can be got
+  // ready beforehand: those of the art standing on it, as each part of it first appears.
+  void foresee(int frame) const;
+  // Foresees nothing for a label that the clip does not have.
+  void foresee(std::string_view label) const;
   // Puts the play-once timelines inside this clip on their last frame.
   void skipFlourishes();
 

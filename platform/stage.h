@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/pointer.h"
@@ -41,6 +42,15 @@ class Stage {
   // Tells the movies of each real change. Losing the focus also loses the pointer.
   void setFocus(bool focused);
 
+  // The pictures that are about to show, for whoever draws to get ready beforehand. Each new
+  // foresight replaces the last; taking one leaves none.
+  void foresee(std::vector<std::shared_ptr<const Picture>> pictures) {
+    foreseen_ = std::move(pictures);
+  }
+  std::vector<std::shared_ptr<const Picture>> takeForeseen() {
+    return std::exchange(foreseen_, {});
+  }
+
  private:
   friend class Loader;
   friend class Pointer;
@@ -62,6 +72,7 @@ class Stage {
   Pointer pointer_{*this};
   std::multimap<int, Reel*> layers_;
   std::vector<std::unique_ptr<Reel>> retired_;
+  std::vector<std::shared_ptr<const Picture>> foreseen_;
   bool focused_ = true;
 };
 

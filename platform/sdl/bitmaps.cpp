@@ -51,13 +51,16 @@ void listStrips(const Picture& picture, const SDL_Surface& target, std::vector<S
   }
 }
 
-// Shares the strips out among the other cores, and lends this one a hand once `meanwhile` is done.
-void decodeOnAllCores(const std::vector<Strip>& strips, const std::function<void()>& meanwhile) {
+// Shares the strips out among the other cores but the spared ones, and lends this one a hand once
+// `meanwhile` is done.
+void decodeOnCores(const std::vector<Strip>& strips, const std::function<void()>& meanwhile,
+                   unsigned sparedCores) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < strips.size(); i = next++) strips[i].decode();
   };
-  const std::size_t helpers = std::max(std::thread::hardware_concurrency(), 2U) - 1;
+  const std::size_t helpers =
+      std::max(std::thread::hardware_concurrency(), sparedCores + 2) - sparedCores - 1;
   std::vector<std::jthread> workers;
   while (workers.size() < std::min(helpers, strips.size())) workers.emplace_back(work);
   meanwhile();
@@ -94,6 +97,14 @@ class FontLibrary {
 
 std::vector<Bitmap> Decoder::decodeSome(Pictures pictures,
                                         const std::function<void(Pictures)>& meanwhile) {
+  return decode(pictures, meanwhile, 0);
+}
+
+std::vector<Bitmap> Decoder::decodeBeside(Pictures pictures) { return decode(pictures, {}, 1); }
+
+std::vector<Bitmap> Decoder::decode(Pictures pictures,
+                                    const std::function<void(Pictures)>& meanwhile,
+                                    unsigned sparedCores) {
   const std::size_t capacity = std::max(kBufferPixels, pixelsOf(*pictures.front()));
   if (capacity != capacity_) {
     buffer_ = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
@@ -112,9 +123,12 @@ std::vector<Bitmap> Decoder::decodeSome(Pictures pictures,
     if (const SDL_Surface* surface = bitmaps.back().surface.get())
       listStrips(*picture, *surface, strips);
   }
-  decodeOnAllCores(strips, [&] {
-    if (meanwhile) meanwhile(pictures.first(bitmaps.size()));
-  });
+  decodeOnCores(
+      strips,
+      [&] {
+        if (meanwhile) meanwhile(pictures.first(bitmaps.size()));
+      },
+      sparedCores);
   return bitmaps;
 }
 

@@ -34,9 +34,14 @@ class Decoder {
   // A damaged strip is left blank.
   std::vector<Bitmap> decodeSome(Pictures pictures,
                                  const std::function<void(Pictures)>& meanwhile = {});
+  // As decodeSome, on a thread of its own beside one that goes on drawing, and is left its core.
+  std::vector<Bitmap> decodeBeside(Pictures pictures);
   Bitmap decode(const std::shared_ptr<const Picture>& picture);
 
  private:
+  std::vector<Bitmap> decode(Pictures pictures, const std::function<void(Pictures)>& meanwhile,
+                             unsigned sparedCores);
+
   // Not a vector, which would touch it all on one core before the others could start.
   std::unique_ptr<std::uint32_t[]> buffer_;
   std::size_t capacity_ = 0;

@@ -34,4 +34,10 @@ Image Camera::shoot(const DisplayList& list) {
   return image;
 }
 
+void Camera::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
+  parts_->renderer.foresee(pictures);
+}
+
+bool Camera::prepare() { return parts_->renderer.prepare(); }
+
 }  // namespace vurna

@@ -23,6 +23,9 @@ class Camera {
 
   // The stage is letterboxed as in a window of the camera's size.
   Image shoot(const DisplayList& list);
+  // As a window's: pictures about to show are got ready a share at a time.
+  void foresee(const std::vector<std::shared_ptr<const Picture>>& pictures);
+  bool prepare();
 
  private:
   struct Parts;

@@ -32,7 +32,7 @@ class EventLoop {
       if (!frameOwed) showFrame();
 
       double wake = stage_.nextDue().value_or(stage_.now() + kLongestSleep);
-      if (frameOwed || stage_.animating()) wake = std::min(wake, nextFrame_);
+      if (frameOwed || stage_.animating() || preparing_) wake = std::min(wake, nextFrame_);
       handleEventsOrSleep(wake);
     }
   }
@@ -52,12 +52,17 @@ class EventLoop {
 
   void showFrame() {
     nextFrame_ = stage_.now() + window_.refreshPeriod() - kHeadStart;
-    if (!input_.inForeground()) return;
+    if (!input_.inForeground()) {
+      preparing_ = false;
+      return;
+    }
     window_.showHand(stage_.pointer().showsHand());
     Frame frame{displayList(stage_), banner_()};
-    if (frame == shown_) return;
-    window_.draw(frame.list, frame.banner);
-    shown_ = std::move(frame);
+    if (frame != shown_) {
+      window_.draw(frame.list, frame.banner);
+      shown_ = std::move(frame);
+    }
+    preparing_ = window_.prepare();
   }
 
   void handleEventsOrSleep(double until) {
@@ -79,6 +84,11 @@ class EventLoop {
     if (spoilsPicture(event)) shown_.reset();
     stage_.advanceTo(now());
     input_.handle(event, window_.viewport());
+    // A press may be about to open a view, whose pictures then get ready while it is held.
+    if (const auto foreseen = stage_.takeForeseen(); !foreseen.empty()) {
+      window_.foresee(foreseen);
+      preparing_ = true;
+    }
   }
 
   static bool spoilsPicture(const SDL_Event& event) {
@@ -98,6 +108,8 @@ class EventLoop {
   const double stageTimeAtStart_ = stage_.now();
   double nextFrame_ = 0;
   std::optional<Frame> shown_;
+  // Pictures foreseen are still being got ready, a share on each frame.
+  bool preparing_ = false;
   bool closed_ = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/bitmaps.h"
@@ -12,12 +15,19 @@ namespace vurna::sdl {
 namespace {
 
 constexpr std::uint32_t kNoTint = 0xFFFFFF;
+// A second of frames: a press held longer than that is not about to open anything.
+constexpr int kForesightFrames = 60;
+// Made into textures between two frames: a few milliseconds of work, a third of a frame's.
+constexpr std::size_t kUploadPixelsPerFrame = 1'000'000;
 // The pictures are made at twice the stage's size.
 constexpr double kArtScale = 2;
 // Bounds the pixels made for the glow of a shrunken clip and the text of a grown one.
 constexpr double kLargestDetail = 512;
 int rounded(double value) { return static_cast<int>(std::lround(value)); }
 int detailPixels(double size) { return rounded(std::clamp(size, 1.0, kLargestDetail)); }
+std::size_t pixelsOf(const Picture& picture) {
+  return static_cast<std::size_t>(picture.width) * picture.height;
+}
 
 SDL_Rect wholePixels(const Rect& rect) {
   const int x = rounded(rect.x);
@@ -134,6 +144,7 @@ SDL_Texture* Renderer::canvas(int width, int height) {
 void Renderer::drawList(const DisplayList& list, const Matrix& toPixels) {
   toPixels_ = toPixels;
   cache_.beginFrame();
+  ageForesight();
   loadPictures(list);
 
   SDL_RenderSetClipRect(&target_, nullptr);
@@ -152,11 +163,105 @@ void Renderer::drawList(const DisplayList& list, const Matrix& toPixels) {
   }
 }
 
+void Renderer::forgetTextures() {
+  finishForesight({});
+  cache_.clear();
+  canvas_.reset();
+}
+
+void Renderer::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
+  foreseen_.assign(pictures.begin(), pictures.end());
+  foresightLeft_ = kForesightFrames;
+}
+
+bool Renderer::prepare() {
+  if (foreseen_.empty() && decoding_.empty()) return false;
+  ageForesight();
+  if (!decoding_.empty() && (!decoded_.valid() || decoded_.wait_for(std::chrono::seconds(0)) ==
+                                                      std::future_status::ready)) {
+    uploadDecoded(kUploadPixelsPerFrame);
+  }
+  if (decoding_.empty()) {
+    for (const auto& foreseen : foreseen_) {
+      if (auto picture = foreseen.lock(); picture && !cache_.has({picture}))
+        decoding_.push_back(std::move(picture));
+    }
+    if (!decoding_.empty()) {
+      decoded_ =
+          std::async(std::launch::async, [this] { return decoder_.decodeBeside(decoding_); });
+    }
+  }
+  return !decoding_.empty();
+}
+
+void Renderer::ageForesight() {
+  if (foresightLeft_ > 0 && --foresightLeft_ == 0) foreseen_.clear();
+}
+
+void Renderer::uploadDecoded(std::size_t pixels) {
+  if (decoded_.valid()) {
+    bitmaps_ = decoded_.get();
+    uploaded_ = 0;
+  }
+  for (std::size_t done = 0; uploaded_ < bitmaps_.size() && (done == 0 || done < pixels);
+       ++uploaded_) {
+    const std::shared_ptr<const Picture>& picture = decoding_[uploaded_];
+    if (cache_.has({picture})) continue;
+    const Bitmap& bitmap = bitmaps_[uploaded_];
+    std::optional<Texture> room;
+    if (const SDL_Surface* surface = bitmap.surface.get()) {
+      room = cache_.roomWithinBudget(surface->w, surface->h, surface->format->format);
+      // What shows now has the whole budget; the rest is made when it shows, if it does.
+      if (!room) {
+        endForesight();
+        return;
+      }
+    }
+    cache_.add({picture}, bitmap, room ? std::move(*room) : Texture{});
+    done += pixelsOf(*picture);
+  }
+  if (uploaded_ == bitmaps_.size()) {
+    bitmaps_.clear();
+    decoding_.clear();
+  }
+}
+
+void Renderer::finishForesight(const std::vector<std::shared_ptr<const Picture>>& showing) {
+  if (decoding_.empty()) return;
+  if (decoded_.valid()) {
+    bitmaps_ = decoded_.get();
+    uploaded_ = 0;
+  }
+  for (; uploaded_ < bitmaps_.size(); ++uploaded_) {
+    const std::shared_ptr<const Picture>& picture = decoding_[uploaded_];
+    if (std::ranges::find(showing, picture) != showing.end() && !cache_.has({picture}))
+      cache_.add({picture}, bitmaps_[uploaded_]);
+  }
+  bitmaps_.clear();
+  decoding_.clear();
+}
+
+void Renderer::endForesight() {
+  if (decoded_.valid()) decoded_.get();
+  foreseen_.clear();
+  foresightLeft_ = 0;
+  bitmaps_.clear();
+  decoding_.clear();
+}
+
 void Renderer::loadPictures(const DisplayList& list) {
   std::vector<std::shared_ptr<const Picture>> missing;
-  for (const DrawOp& op : list) {
-    if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
-    if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
+  const auto findMissing = [&] {
+    missing.clear();
+    for (const DrawOp& op : list) {
+      if (!op.picture || cache_.find({op.picture}) != nullptr) continue;
+      if (std::ranges::find(missing, op.picture) == missing.end()) missing.push_back(op.picture);
+    }
+  };
+  findMissing();
+  if (!missing.empty() && !decoding_.empty()) {
+    finishForesight(missing);
+    findMissing();
   }
   // The textures are made while the pictures are decoded, since each takes about as long.
   for (auto next = missing.begin(); next != missing.end();) {
@@ -184,6 +289,7 @@ void Renderer::drawGlow(const DrawOp& op, const Glow& glow) {
   const TextureCache::Key key{op.picture, std::tuple{reachX, reachY, glow.strength}};
   const Texture* texture = cache_.find(key);
   if (texture == nullptr) {
+    finishForesight({});
     texture = &cache_.add(key, halo(decoder_.decode(op.picture), reachX, reachY, glow.strength));
   }
   SDL_SetTextureBlendMode(texture->handle.get(), blendMode(op, false));

@@ -74,6 +74,10 @@ const Texture* TextureCache::find(const Key& key) {
   return &found->second.texture;
 }
 
+bool TextureCache::has(const Key& key) const {
+  return entries_.contains({key.source.get(), key.form});
+}
+
 const Texture& TextureCache::add(const Key& key, const Bitmap& bitmap) {
   const SDL_Surface* surface = bitmap.surface.get();
   return surface != nullptr
@@ -102,6 +106,15 @@ const Texture& TextureCache::add(const Key& key, const Bitmap& bitmap, Texture r
 }
 
 Texture TextureCache::room(int width, int height, std::uint32_t format) {
+  return *makeRoom(width, height, format, false);
+}
+
+std::optional<Texture> TextureCache::roomWithinBudget(int width, int height, std::uint32_t format) {
+  return makeRoom(width, height, format, true);
+}
+
+std::optional<Texture> TextureCache::makeRoom(int width, int height, std::uint32_t format,
+                                              bool withinBudget) {
   const auto spare = std::ranges::min_element(spares_, {}, [&](const Texture& texture) {
     return fits(width, height, format, texture) ? pixelsOf(texture) : SIZE_MAX;
   });
@@ -137,6 +150,7 @@ Texture TextureCache::room(int width, int height, std::uint32_t format) {
         pixels -= pixelsOf((*oldest)->second.texture);
         entries_.erase(*oldest);
       }
+      if (withinBudget && pixels > kBudgetPixels) return std::nullopt;
     }
   }
   if (!room.handle) {

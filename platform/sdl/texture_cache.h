@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -43,12 +44,17 @@ class TextureCache {
   // Whatever is found or added from now to the next call stays, even beyond the budget.
   void beginFrame();
   const Texture* find(const Key& key);
+  // Whether it holds the key's texture, which this does not count as a use.
+  bool has(const Key& key) const;
   const Texture& add(const Key& key, const Bitmap& bitmap);
   // A texture that a bitmap of this size and format will fit in, to be given back to add(): a spare
   // one, or over the budget the texture of an idle entry, where one fits; else a new one. It needs
   // only the size, so it can be had while the bitmap is still being decoded.
   Texture room(int width, int height, std::uint32_t format);
   const Texture& add(const Key& key, const Bitmap& bitmap, Texture room);
+  // As room(), for a picture that is not yet to show: none if it would take the textures beyond the
+  // budget, whose idle entries may give way for it as they do for any other.
+  std::optional<Texture> roomWithinBudget(int width, int height, std::uint32_t format);
   void clear() {
     entries_.clear();
     spares_.clear();
@@ -62,6 +68,8 @@ class TextureCache {
   };
   // The address is safe to sort by, as dead sources are dropped before any frame's first look-up.
   using Slot = std::pair<const void*, decltype(Key::form)>;
+
+  std::optional<Texture> makeRoom(int width, int height, std::uint32_t format, bool withinBudget);
 
   SDL_Renderer& target_;
   std::map<Slot, Entry> entries_;

@@ -154,6 +154,12 @@ void Window::draw(const DisplayList& list, const std::optional<DisplayList>& ban
 
 void Window::forgetTextures() { parts_->renderer.forgetTextures(); }
 
+void Window::foresee(const std::vector<std::shared_ptr<const Picture>>& pictures) {
+  parts_->renderer.foresee(pictures);
+}
+
+bool Window::prepare() { return parts_->renderer.prepare(); }
+
 void Window::keepWithinDisplays() {
   const SDL_Rect all = allDisplays();
   int width = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display_list.h"
 
@@ -32,6 +33,10 @@ class Window {
   void draw(const DisplayList& list, const std::optional<DisplayList>& banner = std::nullopt);
   // For when the graphics device has lost them.
   void forgetTextures();
+  // Pictures that are about to show, to be got ready a share at a time by prepare().
+  void foresee(const std::vector<std::shared_ptr<const Picture>>& pictures);
+  // Does a frame's share of that work, drawn or not. True while some is left.
+  bool prepare();
   // Shrinks a window that has been made larger than all the displays together: it would show no
   // more, and its picture buffers grow with it.
   void keepWithinDisplays();

@@ -215,5 +215,34 @@ TEST_F(Runtime, WhatShowsAroundAnOpaquePictureIsDrawnExactlyOnce) {
   EXPECT_EQ(timesDrawn({400, 200}), 0);
 }
 
+// What a frame will show as its parts first appear: a held part's first frame, a following part's
+// own frame of the same number, and nothing that is hidden.
+TEST_F(Runtime, ForeseesThePicturesThatAFrameWillShow) {
+  const auto sheet = [] { return Symbol{.picture = std::make_shared<Picture>()}; };
+  const auto twoFrames = [](Playback playback, std::size_t first, std::size_t second) {
+    return Symbol{.frameCount = 2,
+                  .playback = playback,
+                  .children = {{.symbol = first, .frames = {{1, 1}}},
+                               {.symbol = second, .frames = {{2, 2}}}}};
+  };
+  const Symbol twoScenes{.frameCount = 2,
+                         .children = {{.symbol = 0, .frames = {{1, 2}}},
+                                      {.symbol = 4, .frames = {{2, 2}}},
+                                      {.symbol = 5, .frames = {{2, 2}}},
+                                      {.symbol = 2, .frames = {{2, 2}}, .visible = false},
+                                      {.symbol = 0, .frames = {{2, 2}}}}};
+  const auto movie = std::make_shared<Movie>(
+      Movie{.symbols = {sheet(), sheet(), sheet(), sheet(), twoFrames(Playback::Hold, 1, 2),
+                        twoFrames(Playback::Follow, 2, 3), twoScenes}});
+  loader.start({movie});
+  const auto pictureOf = [&](std::size_t symbol) { return movie->symbols[symbol].picture; };
+
+  root().foresee(2);
+  EXPECT_THAT(stage.takeForeseen(), ElementsAre(pictureOf(0), pictureOf(1), pictureOf(3)));
+  EXPECT_THAT(stage.takeForeseen(), IsEmpty());
+  root().foresee(1);
+  EXPECT_THAT(stage.takeForeseen(), ElementsAre(pictureOf(0)));
+}
+
 }  // namespace
 }  // namespace vurna

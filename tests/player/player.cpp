@@ -49,6 +49,7 @@ void Player::tap(const Clip& target) {
   const Point at = aimAt(target);
   if (beforeInput) beforeInput(at, target);
   game_.stage().pointer().press(at);
+  if (holdMs > 0) wait(holdMs);
   release(at);
 }
 

@@ -32,6 +32,8 @@ class Player {
   std::function<void(Point pressAt, const Clip& target)> beforeInput;
   std::function<void()> afterInput;
   std::function<void()> onFrame;
+  // How long a tap holds the pointer down. A person's takes about a tenth of a second.
+  double holdMs = 0;
 
   HeadlessGame& game() const { return game_; }
   const LevelRoot& level() const;

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/speakers.h"
@@ -50,25 +51,47 @@ class Bench {
     double worstInLevel = 0;
     double mark = nowMs();
     int framesOfLevel = 0;
+    // As a person's, so that a press has the time it has in play to get its view ready: its frames
+    // take a display's time each, although only their work counts.
+    player_.holdMs = kHoldMs;
+    bool holding = false;
     player_.onFrame = [&] {
       const bool drawn = draw();
+      if (const auto foreseen = game_.stage().takeForeseen(); !foreseen.empty())
+        window_.foresee(foreseen);
+      window_.prepare();
       const double work = nowMs() - mark;
       // A level's first frames are its load, which has a figure of its own.
       framesOfLevel = game_.game().level() != nullptr ? framesOfLevel + 1 : 0;
       if (drawn) frames.push_back(work);
       if (framesOfLevel > kLoadFrames) worstInLevel = std::max(worstInLevel, work);
+      if (holding) {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(kDisplayFrameMs - work));
+      }
       mark = nowMs();
     };
     // The player's own thinking before it acts, such as its search for the fewest swaps of a coin
     // board, is not the game's work.
-    player_.beforeInput = [&](Point, const Clip&) { mark = nowMs(); };
+    player_.beforeInput = [&](Point, const Clip&) {
+      holding = true;
+      mark = nowMs();
+    };
+    player_.afterInput = [&] { holding = false; };
     playWholeGame(player_);
     player_.onFrame = nullptr;
     player_.beforeInput = nullptr;
+    player_.afterInput = nullptr;
+    player_.holdMs = 0;
 
     std::ranges::sort(frames);
+    const double median = frames[frames.size() / 2];
+    report("frame_p50_ms", median);
     report("frame_p99_ms", frames[frames.size() * 99 / 100]);
     report("frame_max_ms", worstInLevel);
+    // The worst frame against the usual one, which is what a player feels as a hitch, however fast
+    // or busy the machine.
+    report("frame_max_over_p50", worstInLevel / median);
     report("peak_mb", megabytes("VmHWM:"));
   }
 
@@ -87,6 +110,9 @@ class Bench {
  private:
   // A level starts on its second movie frame, which is at most this many display frames away.
   static constexpr int kLoadFrames = 3;
+  // A mouse button or a finger is held down about this long in a click or a tap.
+  static constexpr double kHoldMs = 100;
+  static constexpr double kDisplayFrameMs = 1000.0 / 60;
 
   bool draw() {
     DisplayList list = displayList(game_.stage());

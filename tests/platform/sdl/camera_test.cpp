@@ -5,7 +5,10 @@
 #include <webp/encode.h>
 
 #include <array>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace vurna {
 namespace {
@@ -126,6 +129,41 @@ TEST(Camera, LeavesADamagedStripBlank) {
   const Image image = camera.shoot({flag({1, 2, 3}, strip(kGreen))});
   expectColour(image, 350, 150, kBlack);
   expectColour(image, 350, 250, kGreen);
+}
+
+// Foreseen pictures are decoded in the background into the decoder's one buffer, which a picture
+// that shows before they are textures must not take from them.
+TEST(Camera, DrawsWhatItForesawAndWhatItDidNot) {
+  const DrawOp red = flag(strip(kRed), strip(kRed));
+  const DrawOp green = redOverGreen();
+  const DrawOp blue = flag(strip(kBlue), strip(kBlue));
+  Camera camera(800, 480);
+  camera.foresee({red.picture, green.picture});
+  ASSERT_TRUE(camera.prepare());
+  // Long enough for the background to have decoded both.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  expectColour(camera.shoot({blue}), 350, 150, kBlue);
+  for (int calls = 0; camera.prepare(); ++calls) {
+    ASSERT_LT(calls, 10'000) << "the foreseen pictures are never ready";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  expectColour(camera.shoot({red}), 350, 150, kRed);
+  const Image image = camera.shoot({green});
+  expectColour(image, 350, 150, kRed);
+  expectColour(image, 350, 250, kGreen);
+}
+
+// A level that ends while its pictures are foreseen takes them, and so their textures, with it.
+TEST(Camera, ForeseesNothingOfAPictureThatIsGone) {
+  Camera camera(800, 480);
+  std::weak_ptr<const Picture> gone;
+  {
+    const DrawOp red = redOverGreen();
+    gone = red.picture;
+    camera.foresee({red.picture});
+  }
+  EXPECT_TRUE(gone.expired());
+  EXPECT_FALSE(camera.prepare());
 }
 
 TEST(Camera, DrawsMoreThanItCanKeep) {
